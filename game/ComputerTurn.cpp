@@ -1,0 +1,70 @@
+// ComputerTurn.cpp: the computer fires at random until it shoots into water, then the loss test.
+#include "Game.h"
+
+namespace {
+
+// A draw can still change something: water to miss, or a deck to hit.
+bool HasTarget(const Board& board)
+{
+    bool found = false;
+    ForEachPlayingCell([&](int x, int y) {
+        const CellCode code = board.at(x, y);
+        found = found || code == CellEmpty || code == CellShip;
+    });
+    return found;
+}
+
+}  // namespace
+
+void Game::PaintPlayerShots()
+{
+    const Surface canvas = Surface::PlayerCanvas;
+    ForEachPlayingCell([&](int x, int y) {
+        const CellCode code = s_.PlayerBoard.at(x, y);
+        if (code == CellMiss) {
+            view_.SetBrushColor(canvas, clWhite);
+            view_.DotCell(canvas, x, y);
+        } else if (code == CellHit && !ShipSunk(s_.PlayerBoard, x, y)) {
+            view_.SetPenColor(canvas, clYellow);
+            view_.CrossCell(canvas, x, y);  // over the grey deck as it is
+            view_.SetPenColor(canvas, clBlack);
+        } else if (code == CellHit) {
+            view_.SetBrushColor(canvas, clRed);
+            view_.FillCell(canvas, x, y);
+        }
+    });
+}
+
+void Game::ComputerTurn()
+{
+    Board& board = s_.PlayerBoard;
+    s_.ComputerShotDone = false;
+    s_.ComputerHitAgain = true;
+    while (!s_.ComputerShotDone || s_.ComputerHitAgain) {
+        // A board with nothing left to shoot could never end the turn by a miss.
+        if (!HasTarget(board)) {
+            break;
+        }
+        s_.RandX = random_.Random(10) + 1;
+        s_.RandY = random_.Random(10) + 1;
+        switch (board.at(s_.RandX, s_.RandY)) {
+        case CellEmpty:
+            board.set(s_.RandX, s_.RandY, CellMiss);
+            s_.ComputerShotDone = true;
+            s_.ComputerHitAgain = false;
+            break;
+        case CellShip:
+            board.set(s_.RandX, s_.RandY, CellHit);
+            s_.ComputerShotDone = true;
+            s_.ComputerHitAgain = true;
+            break;
+        default: break;  // shot before, or a stray preview mark: draw again
+        }
+        PaintPlayerShots();
+    }
+    s_.ComputerWon = FleetDestroyed(board);
+    if (s_.ComputerWon) {
+        s_.GameOver = true;
+        view_.ShowMessage(LossMessage);
+    }
+}

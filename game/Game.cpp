@@ -1,0 +1,7 @@
+// Game.cpp: wiring of the rules to their state, view and generator.
+#include "Game.h"
+
+Game::Game(GameState& state, GameView& view, RandomSource& random)
+    : s_(state), view_(view), random_(random)
+{
+}

@@ -1,0 +1,48 @@
+// GameView.h: everything the rules may do to the screen. The window implements it; tests fake it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Colors.h"
+
+enum class Surface { PlayerCanvas, ComputerCanvas };
+
+// The controls whose size or caption the rules change.
+enum class Control {
+    Label12,  // the prompt on the computer's side
+    Label13,  // the computer's column letters
+    Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22,
+    Label23,  // the computer's row numbers "1" … "10"
+    Label26,  // the caption "Компьютер"
+    Image2,   // the computer's board
+};
+
+// The computer's letters, row numbers and caption, in the order they are shown and hidden.
+inline constexpr std::array<Control, 12> ComputerSideLabels{
+    Control::Label13, Control::Label14, Control::Label15, Control::Label16,
+    Control::Label17, Control::Label18, Control::Label19, Control::Label20,
+    Control::Label21, Control::Label22, Control::Label23, Control::Label26,
+};
+
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // A colour stays set on its surface until the next call, across handlers and games.
+    virtual void SetBrushColor(Surface surface, TColor color) = 0;
+    virtual void SetPenColor(Surface surface, TColor color) = 0;
+
+    // Cell primitives with the colours in effect; x and y are always 1..10.
+    virtual void FillCell(Surface surface, int x, int y) = 0;
+    virtual void DotCell(Surface surface, int x, int y) = 0;
+    virtual void CrossCell(Surface surface, int x, int y) = 0;
+
+    // Height 0 hides a control and takes its mouse input away.
+    virtual void SetHeight(Control control, int height) = 0;
+    virtual void SetWidth(Control control, int width) = 0;
+    virtual void SetCaption(Control control, const std::string& caption) = 0;
+
+    // Modal: returns when the player has closed the box. A '\r' starts a new line.
+    virtual void ShowMessage(const std::string& text) = 0;
+};

@@ -1,0 +1,53 @@
+// PlayerShot.cpp: the player's shot at the computer's board and its repaint.
+#include "Game.h"
+
+void Game::PaintComputerShots()
+{
+    const Surface canvas = Surface::ComputerCanvas;
+    ForEachPlayingCell([&](int x, int y) {
+        const CellCode code = s_.ComputerBoard.at(x, y);
+        if (code == CellMiss) {
+            view_.SetBrushColor(canvas, clWhite);
+            view_.DotCell(canvas, x, y);
+        } else if (code == CellHit && !ShipSunk(s_.ComputerBoard, x, y)) {
+            view_.SetBrushColor(canvas, clGray);
+            view_.FillCell(canvas, x, y);
+            view_.SetPenColor(canvas, clRed);
+            view_.CrossCell(canvas, x, y);
+            view_.SetPenColor(canvas, clBlack);
+        } else if (code == CellHit) {
+            view_.SetBrushColor(canvas, clYellow);
+            view_.FillCell(canvas, x, y);
+        }
+    });
+}
+
+void Game::vistrel(int X, int Y)
+{
+    s_.CellX = CellOfPixel(X);
+    s_.CellY = CellOfPixel(Y);
+    if (s_.GameOver) {
+        return;
+    }
+    // Positions off the image arrive while a held left button drags outside it: ignored.
+    if (!Board::InPlayingArea(s_.CellX, s_.CellY)) {
+        return;
+    }
+    Board& board = s_.ComputerBoard;
+    switch (board.at(s_.CellX, s_.CellY)) {
+    case CellEmpty: board.set(s_.CellX, s_.CellY, CellMiss); break;
+    case CellShip: board.set(s_.CellX, s_.CellY, CellHit); break;
+    default: return;  // shot before: ignored without a sign
+    }
+    PaintComputerShots();
+    s_.PlayerWon = FleetDestroyed(board);
+    if (s_.PlayerWon) {
+        view_.ShowMessage(WinMessage);
+        s_.GameOver = true;
+        return;
+    }
+    if (board.at(s_.CellX, s_.CellY) == CellHit) {
+        return;  // a hit keeps the turn
+    }
+    ComputerTurn();
+}
