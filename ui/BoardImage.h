@@ -1,0 +1,34 @@
+// BoardImage.h: a board image showing its pixel surface and reporting mouse presses and moves.
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "PixelSurface.h"
+
+class BoardImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardImage(QWidget* parent = nullptr);
+
+    // The surface comes into being at its first use, with the image's size at that moment,
+    // and keeps that size whatever the image does later.
+    PixelSurface& canvas();
+    bool hasCanvas() const { return surface_.has_value(); }
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint position);
+    void moved(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // Each press of a double click is a press like any other.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::optional<PixelSurface> surface_;
+};

@@ -1,0 +1,264 @@
+// TForm1.cpp: the main window's layout, its handlers, and the view the rules paint through.
+#include "TForm1.h"
+
+#include <optional>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "BoardImage.h"
+#include "Fonts.h"
+#include "MessageBox.h"
+
+namespace {
+
+const QString ColumnLetters = QStringLiteral("А    Б    В    Г    Д    Е    Ж    З    И    К");
+
+// Row labels: left, top and width of "1" … "10"; the tops are as uneven as the original's.
+struct RowLabel {
+    int left;
+    int top;
+    int width;
+};
+constexpr RowLabel PlayerRows[10] = {{5, 27, 6},  {5, 48, 6},  {5, 67, 6},  {5, 88, 6},
+                                     {5, 108, 6}, {5, 127, 6}, {4, 147, 6}, {5, 166, 6},
+                                     {5, 187, 6}, {0, 208, 12}};
+constexpr RowLabel ComputerRows[10] = {{15, 27, 6},  {15, 48, 6},  {15, 67, 6},  {15, 88, 6},
+                                       {15, 108, 6}, {15, 127, 6}, {14, 147, 6}, {15, 166, 6},
+                                       {15, 187, 6}, {10, 206, 12}};
+
+// The rules know three buttons; any other (a side button) is no press for them.
+std::optional<TMouseButton> RulesButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return TMouseButton::mbLeft;
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: return std::nullopt;
+    }
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+}  // namespace
+
+TForm1::TForm1(RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), game_(state_, *this, random),
+      showMessage_([this](const QString& text) { MessageBox::ShowMessage(text, this); })
+{
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("Залпорама"));
+    setWindowIcon(QIcon(QStringLiteral(":/zalporama.xpm")));
+
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setFont(WindowFont());
+    client->setFixedSize(483, 257);
+    setCentralWidget(client);
+
+    // The four empty labels pin the corners of the client area.
+    AddLabel(client, "Label24", {22, 244, 3, 13}, {});
+    AddLabel(client, "Label27", {480, 72, 3, 13}, {});
+    AddLabel(client, "Label28", {216, 0, 3, 13}, {});
+    AddLabel(client, "Label29", {0, 0, 3, 13}, {});
+    BuildPlayerSide(client);
+    BuildComputerSide(client);
+    BuildMenu();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(273, 141);
+    FormCreate();
+}
+
+QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void TForm1::BuildPlayerSide(QWidget* client)
+{
+    panel1_ = MakePanel(client, "Panel1", {8, 8, 223, 241});
+    image1_ = new BoardImage(panel1_);
+    image1_->setObjectName("Image1");
+    image1_->setGeometry(14, 24, 200, 200);
+    connect(image1_, &BoardImage::pressed, this, &TForm1::nash);
+    connect(image1_, &BoardImage::moved, this, &TForm1::rastkor);
+
+    AddLabel(panel1_, "Label1", {22, 8, 184, 13}, ColumnLetters);
+    for (int row = 0; row < 10; ++row) {
+        const RowLabel r = PlayerRows[row];
+        const QByteArray name = "Label" + QByteArray::number(row + 2);
+        AddLabel(panel1_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
+    }
+    AddLabel(panel1_, "Label25", {97, 225, 31, 13}, QStringLiteral("Игрок"));
+}
+
+void TForm1::BuildComputerSide(QWidget* client)
+{
+    panel2_ = MakePanel(client, "Panel2", {239, 8, 232, 241});
+    image2_ = new BoardImage(panel2_);
+    image2_->setObjectName("Image2");
+    image2_->setGeometry(24, 24, 0, 0);  // no area until the player's fleet is complete
+    connect(image2_, &BoardImage::pressed, this, &TForm1::vistrel);
+
+    labels_[Control::Label13] = AddLabel(panel2_, "Label13", {32, 8, 184, 13}, ColumnLetters);
+    for (int row = 0; row < 10; ++row) {
+        const RowLabel r = ComputerRows[row];
+        const QByteArray name = "Label" + QByteArray::number(row + 14);
+        const auto control = static_cast<Control>(static_cast<int>(Control::Label14) + row);
+        labels_[control] =
+            AddLabel(panel2_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
+    }
+    labels_[Control::Label26] = AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));
+
+    // The prompt comes last, so it lies over the computer's board area.
+    QLabel* prompt = AddLabel(panel2_, "Label12", {33, 81, 187, 44}, {});
+    prompt->setFont(PromptFont());
+    prompt->setWordWrap(true);
+    prompt->setCursor(Qt::SizeHorCursor);
+    labels_[Control::Label12] = prompt;
+}
+
+void TForm1::BuildMenu()
+{
+    QMenu* n1 = menuBar()->addMenu(QStringLiteral("Игра"));
+    n1->setObjectName("N1");
+    n2_ = n1->addAction(QStringLiteral("Новая игра"));
+    n2_->setObjectName("N2");
+    n2_->setShortcut(QKeySequence(Qt::Key_F2));
+    n3_ = n1->addAction(QStringLiteral("Выход"));
+    n3_->setObjectName("N3");
+    connect(n2_, &QAction::triggered, this, &TForm1::N2Click);
+    connect(n3_, &QAction::triggered, this, &TForm1::N3Click);
+}
+
+void TForm1::FormCreate()
+{
+    game_.FormCreate();
+}
+
+void TForm1::N2Click()
+{
+    game_.N2Click();
+}
+
+void TForm1::N3Click()
+{
+    close();
+}
+
+// Closing the main window ends the program at once, whatever other window is open.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TForm1::nash(Qt::MouseButton button, QPoint position)
+{
+    if (const auto rulesButton = RulesButton(button)) {
+        game_.nash(*rulesButton, position.x(), position.y());
+    }
+}
+
+void TForm1::rastkor(QPoint position)
+{
+    game_.rastkor(position.x(), position.y());
+}
+
+// Every button fires; which one does not matter to the shot.
+void TForm1::vistrel(Qt::MouseButton button, QPoint position)
+{
+    if (RulesButton(button)) {
+        game_.vistrel(position.x(), position.y());
+    }
+}
+
+BoardImage* TForm1::ImageOf(Surface surface) const
+{
+    return surface == Surface::PlayerCanvas ? image1_ : image2_;
+}
+
+PixelSurface& TForm1::Canvas(Surface surface)
+{
+    return ImageOf(surface)->canvas();
+}
+
+QWidget* TForm1::Widget(Control control) const
+{
+    if (control == Control::Image2) {
+        return image2_;
+    }
+    return labels_.at(control);
+}
+
+void TForm1::SetBrushColor(Surface surface, TColor color)
+{
+    Canvas(surface).setBrushColor(color);
+}
+
+void TForm1::SetPenColor(Surface surface, TColor color)
+{
+    Canvas(surface).setPenColor(color);
+}
+
+void TForm1::FillCell(Surface surface, int x, int y)
+{
+    Canvas(surface).FillCell(x, y);
+    ImageOf(surface)->update();
+}
+
+void TForm1::DotCell(Surface surface, int x, int y)
+{
+    Canvas(surface).DotCell(x, y);
+    ImageOf(surface)->update();
+}
+
+void TForm1::CrossCell(Surface surface, int x, int y)
+{
+    Canvas(surface).CrossCell(x, y);
+    ImageOf(surface)->update();
+}
+
+void TForm1::SetHeight(Control control, int height)
+{
+    QWidget* widget = Widget(control);
+    widget->resize(widget->width(), height);
+}
+
+void TForm1::SetWidth(Control control, int width)
+{
+    QWidget* widget = Widget(control);
+    widget->resize(width, widget->height());
+}
+
+void TForm1::SetCaption(Control control, const std::string& caption)
+{
+    labels_.at(control)->setText(QString::fromStdString(caption));
+}
+
+void TForm1::ShowMessage(const std::string& text)
+{
+    showMessage_(QString::fromStdString(text));
+}

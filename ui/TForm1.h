@@ -1,0 +1,82 @@
+// TForm1.h: the main window: both boards, their labels, the prompt and the menu; it shows
+// the game and passes the mouse and the menu to the rules.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QMainWindow>
+
+#include "Game.h"
+#include "GameState.h"
+#include "GameView.h"
+#include "Random.h"
+
+class BoardImage;
+class QAction;
+class QFrame;
+class QLabel;
+class PixelSurface;
+
+class TForm1 : public QMainWindow, private GameView {
+    Q_OBJECT
+
+public:
+    // Builds the layout, then runs the new-game setup, all before the window is first shown.
+    explicit TForm1(RandomSource& random, QWidget* parent = nullptr);
+
+    const GameState& State() const { return state_; }
+    BoardImage* Image1() const { return image1_; }
+    BoardImage* Image2() const { return image2_; }
+    QAction* N2() const { return n2_; }
+    QAction* N3() const { return n3_; }
+
+    // Replaces the modal box, so that a test can read the message and go on.
+    using MessageHandler = std::function<void(const QString& text)>;
+    void SetMessageHandler(MessageHandler handler) { showMessage_ = std::move(handler); }
+
+    void FormCreate();
+    void N2Click();
+    void N3Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildPlayerSide(QWidget* client);
+    void BuildComputerSide(QWidget* client);
+    QLabel* AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption);
+
+    void nash(Qt::MouseButton button, QPoint position);
+    void rastkor(QPoint position);
+    void vistrel(Qt::MouseButton button, QPoint position);
+
+    PixelSurface& Canvas(Surface surface);
+    BoardImage* ImageOf(Surface surface) const;
+    QWidget* Widget(Control control) const;
+
+    // GameView
+    void SetBrushColor(Surface surface, TColor color) override;
+    void SetPenColor(Surface surface, TColor color) override;
+    void FillCell(Surface surface, int x, int y) override;
+    void DotCell(Surface surface, int x, int y) override;
+    void CrossCell(Surface surface, int x, int y) override;
+    void SetHeight(Control control, int height) override;
+    void SetWidth(Control control, int width) override;
+    void SetCaption(Control control, const std::string& caption) override;
+    void ShowMessage(const std::string& text) override;
+
+    GameState state_;
+    Game game_;
+    MessageHandler showMessage_;
+
+    QFrame* panel1_ = nullptr;
+    QFrame* panel2_ = nullptr;
+    BoardImage* image1_ = nullptr;
+    BoardImage* image2_ = nullptr;
+    std::map<Control, QLabel*> labels_;
+    QAction* n2_ = nullptr;
+    QAction* n3_ = nullptr;
+};

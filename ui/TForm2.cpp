@@ -1,0 +1,50 @@
+// TForm2.cpp: the About window's text, its auto-sized layout and its button.
+#include "TForm2.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "Fonts.h"
+
+const QString TForm2::AboutText = QStringLiteral(
+    "Программа написана в качестве курсовой работы.\r\r"
+    "Выполнил: студент группы КР-01 команда разработчиков «Залпорамы»\r\r"
+    "Проверил: преподаватель команда рецензентов «Залпорамы»");
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("Form2");
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(WindowFont());
+    // Closing it only hides it, and it never keeps the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName("Label1");
+    label1_->setTextFormat(Qt::PlainText);
+    label1_->setMargin(0);
+    label1_->move(0, 0);
+
+    button1_ = new QPushButton(QStringLiteral("OK"), this);
+    button1_->setObjectName("Button1");
+    button1_->setGeometry(45, 72, 73, 25);
+    connect(button1_, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    FormCreate();
+    move(550, 173);
+}
+
+// The label's text shows a line per carriage return; the window encloses label and button.
+void TForm2::FormCreate()
+{
+    QString lines = AboutText;
+    label1_->setText(lines.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    label1_->adjustSize();
+    const QRect children = label1_->geometry().united(button1_->geometry());
+    setFixedSize(children.right() + 1, children.bottom() + 1);
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}

@@ -1,0 +1,27 @@
+// TForm2.h: the About window: what the program is and who made it, with one button to hide it.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Created hidden; nothing in the main window shows it.
+    explicit TForm2(QWidget* parent = nullptr);
+
+    QLabel* Label1() const { return label1_; }
+    QPushButton* Button1() const { return button1_; }
+
+    static const QString AboutText;
+
+private:
+    void FormCreate();
+    void Button1Click();
+
+    QLabel* label1_;
+    QPushButton* button1_;
+};
