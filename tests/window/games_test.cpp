@@ -1,0 +1,225 @@
+// games_test.cpp: whole games through the main window: placement by mouse, a win, a loss, new games.
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <QTest>
+#include <QTimer>
+
+#include "Game.h"
+#include "MessageBox.h"
+#include "Random.h"
+#include "TForm1.h"
+#include "WindowDriver.h"
+
+namespace {
+
+QList<QPoint> CellsHolding(const Board& board, CellCode code)
+{
+    QList<QPoint> cells;
+    ForEachPlayingCell([&](int x, int y) {
+        if (board.at(x, y) == code) {
+            cells << QPoint(x, y);
+        }
+    });
+    return cells;
+}
+
+int Count(const Board& board, CellCode code)
+{
+    return static_cast<int>(CellsHolding(board, code).size());
+}
+
+}  // namespace
+
+class GamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Залпорама")); }
+
+    void init()
+    {
+        random_ = std::make_unique<TwisterRandom>([seed = 2024u]() mutable { return seed++; });
+        form_ = std::make_unique<TForm1>(*random_);
+        messages_.clear();
+        form_->SetMessageHandler([this](const QString& text) {
+            messages_ << text;
+            stateAtMessage_ = form_->State();
+        });
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        driver_ = std::make_unique<WindowDriver>(*form_);
+    }
+
+    void cleanup()
+    {
+        driver_.reset();
+        form_.reset();
+    }
+
+    // Firing at every deck of the computer's fleet wins; the computer never fires; then all stops.
+    void playToWin()
+    {
+        PlaceFleet();
+        const QList<QPoint> decks = CellsHolding(State().ComputerBoard, CellShip);
+        QCOMPARE(decks.size(), 20);
+        for (const QPoint deck : decks) {
+            driver_->ClickComputerCell(deck.x(), deck.y(), deck.x() % 2 ? Qt::LeftButton : Qt::MiddleButton);
+        }
+        QCOMPARE(messages_, QStringList{QString::fromStdString(WinMessage)});
+        QVERIFY(!stateAtMessage_.GameOver);  // set only once the box is closed
+        QVERIFY(State().GameOver);
+        QCOMPARE(Count(State().PlayerBoard, CellMiss), 0);
+        // Every sunk deck shows yellow.
+        for (const QPoint deck : decks) {
+            QCOMPARE(WindowDriver::CellFill(form_->Image2(), deck.x(), deck.y()), clYellow);
+        }
+        ExpectNothingActsButNewGame();
+    }
+
+    // Firing only into water hands the computer a turn each time until it has sunk the fleet.
+    void playToLoss()
+    {
+        PlaceFleet();
+        const QList<QPoint> water = CellsHolding(State().ComputerBoard, CellEmpty);
+        int shots = 0;
+        for (const QPoint cell : water) {
+            if (State().GameOver) {
+                break;
+            }
+            const int missesBefore = Count(State().PlayerBoard, CellMiss);
+            driver_->ClickComputerCell(cell.x(), cell.y(), Qt::RightButton);
+            ++shots;
+            QCOMPARE(Count(State().PlayerBoard, CellMiss), missesBefore + 1);
+        }
+        QCOMPARE(messages_, QStringList{QString::fromStdString(LossMessage)});
+        QVERIFY(stateAtMessage_.GameOver);  // set before the box opens
+        QVERIFY(FleetDestroyed(State().PlayerBoard));
+        QCOMPARE(Count(State().PlayerBoard, CellMiss), shots);
+        // Every sunk deck of the player's fleet is red.
+        for (const QPoint deck : CellsHolding(State().PlayerBoard, CellHit)) {
+            QCOMPARE(WindowDriver::CellFill(form_->Image1(), deck.x(), deck.y()), clRed);
+        }
+        ExpectNothingActsButNewGame();
+    }
+
+    // A new game in the middle of the placement forgets the ships placed and the turned ship.
+    void newGameMidPlacement()
+    {
+        driver_->ClickPlayerCell(1, 1);
+        driver_->ClickPlayerCell(1, 3, Qt::RightButton);
+        driver_->ClickPlayerCell(1, 3);
+        QCOMPARE(State().ShipStage, 2);
+        form_->N2()->trigger();
+        ExpectFreshPlacement();
+    }
+
+    // A new game in the middle of a battle brings the prompt back and a new hidden fleet.
+    void newGameMidBattle()
+    {
+        PlaceFleet();
+        const Board firstFleet = State().ComputerBoard;
+        const QPoint water = CellsHolding(firstFleet, CellEmpty).front();
+        driver_->ClickComputerCell(water.x(), water.y());
+        form_->N2()->trigger();
+        ExpectFreshPlacement();
+        QVERIFY(!(State().ComputerBoard == firstFleet));
+        // The second battle reveals a clean blue board over the first game's picture.
+        PlaceFleet();
+        QCOMPARE(WindowDriver::CellFill(form_->Image2(), water.x(), water.y()), clBlue);
+        QCOMPARE(form_->Image2()->canvas().pixel(20 * (water.x() - 1) + 10, 20 * (water.y() - 1) + 10), clBlue);
+    }
+
+    // The real box of a won game: caption, two lines, one OK button, closed here by its button.
+    void realMessageBoxAtTheWin()
+    {
+        form_->SetMessageHandler([this](const QString& text) { MessageBox::ShowMessage(text, form_.get()); });
+        PlaceFleet();
+        QString caption;
+        QString text;
+        int buttons = -1;
+        QTimer::singleShot(0, this, [&] { CloseBoxWhenOpen(caption, text, buttons); });
+        for (const QPoint deck : CellsHolding(State().ComputerBoard, CellShip)) {
+            driver_->ClickComputerCell(deck.x(), deck.y());
+        }
+        QCOMPARE(caption, QStringLiteral("Залпорама"));
+        QCOMPARE(text, QStringLiteral("Поздравляю!\nВы победили."));
+        QCOMPARE(buttons, 1);
+        QVERIFY(State().GameOver);
+    }
+
+private:
+    const GameState& State() const { return form_->State(); }
+
+    void PlaceFleet()
+    {
+        for (const QPoint origin : PlayerFleetOrigins) {
+            driver_->ClickPlayerCell(origin.x(), origin.y());
+        }
+        QCOMPARE(State().ShipStage, -1);
+        QCOMPARE(Count(State().PlayerBoard, CellShip), 20);
+    }
+
+    void ExpectFreshPlacement()
+    {
+        QCOMPARE(State().ShipStage, 3);
+        QVERIFY(!State().Vertical);
+        QVERIFY(!State().GameOver);
+        QCOMPARE(Count(State().PlayerBoard, CellEmpty), 100);
+        QCOMPARE(Count(State().ComputerBoard, CellShip), 20);
+        QCOMPARE(form_->Image2()->height(), 0);
+        QCOMPARE(driver_->Label("Label12")->height(), 62);
+        QCOMPARE(driver_->Label("Label12")->text(), QString::fromStdString(PlacementPrompt));
+        QCOMPARE(driver_->Label("Label26")->height(), 0);
+        for (int x = 1; x <= 10; ++x) {
+            for (int y = 1; y <= 10; ++y) {
+                QCOMPARE(WindowDriver::CellFill(form_->Image1(), x, y), clBlue);
+            }
+        }
+    }
+
+    // After the end only a new game acts: presses on both boards change nothing.
+    void ExpectNothingActsButNewGame()
+    {
+        const GameState over = State();
+        const int shown = static_cast<int>(messages_.size());
+        for (int x = 1; x <= 10; x += 3) {
+            driver_->ClickComputerCell(x, x);
+            driver_->ClickPlayerCell(x, x);
+            driver_->ClickPlayerCell(x, x, Qt::RightButton);
+        }
+        QCOMPARE(State().ComputerBoard, over.ComputerBoard);
+        QCOMPARE(State().PlayerBoard, over.PlayerBoard);
+        QCOMPARE(State().Vertical, over.Vertical);
+        QCOMPARE(messages_.size(), shown);
+        form_->N2()->trigger();
+        ExpectFreshPlacement();
+    }
+
+    void CloseBoxWhenOpen(QString& caption, QString& text, int& buttons)
+    {
+        auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, this, [&] { CloseBoxWhenOpen(caption, text, buttons); });
+            return;
+        }
+        caption = box->windowTitle();
+        text = box->text();
+        const QList<QPushButton*> all = box->findChildren<QPushButton*>();
+        buttons = static_cast<int>(all.size());
+        if (!all.isEmpty()) {
+            all.front()->click();
+        }
+    }
+
+    std::unique_ptr<TwisterRandom> random_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<WindowDriver> driver_;
+    QStringList messages_;
+    GameState stateAtMessage_;
+};
+
+QTEST_MAIN(GamesTest)
+#include "games_test.moc"

@@ -1,0 +1,295 @@
+// tform1_test.cpp: the main window's layout, menu, phases and wiring, under the offscreen platform.
+#include <memory>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Random.h"
+#include "TForm1.h"
+#include "WindowDriver.h"
+
+namespace {
+
+TwisterRandom FixedRandom()
+{
+    return TwisterRandom([seed = 7u]() mutable { return seed++; });
+}
+
+bool WholeGridIs(BoardImage* image, TColor fill)
+{
+    for (int x = 1; x <= 10; ++x) {
+        for (int y = 1; y <= 10; ++y) {
+            PixelSurface& canvas = image->canvas();
+            const int left = 20 * (x - 1);
+            const int top = 20 * (y - 1);
+            if (canvas.pixel(left, top) != clBlack || canvas.pixel(left + 19, top + 19) != clBlack ||
+                canvas.pixel(left + 1, top + 1) != fill || canvas.pixel(left + 18, top + 18) != fill) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        random_ = std::make_unique<TwisterRandom>(FixedRandom());
+        form_ = std::make_unique<TForm1>(*random_);
+        form_->SetMessageHandler([this](const QString& text) { messages_ << text; });
+        messages_.clear();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        driver_ = std::make_unique<WindowDriver>(*form_);
+    }
+
+    void cleanup()
+    {
+        driver_.reset();
+        form_.reset();
+    }
+
+    // Every control stands where the layout puts it, with its caption.
+    void controlGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        const QString letters = QStringLiteral("А    Б    В    Г    Д    Е    Ж    З    И    К");
+        struct Row {
+            const char* name;
+            const char* parent;
+            QRect geometry;
+            QString caption;
+        };
+        const Row rows[] = {
+            {"Label24", "ClientArea", {22, 244, 3, 13}, ""},
+            {"Label27", "ClientArea", {480, 72, 3, 13}, ""},
+            {"Label28", "ClientArea", {216, 0, 3, 13}, ""},
+            {"Label29", "ClientArea", {0, 0, 3, 13}, ""},
+            {"Panel1", "ClientArea", {8, 8, 223, 241}, {}},
+            {"Image1", "Panel1", {14, 24, 200, 200}, {}},
+            {"Label1", "Panel1", {22, 8, 184, 13}, letters},
+            {"Label2", "Panel1", {5, 27, 6, 13}, "1"},
+            {"Label3", "Panel1", {5, 48, 6, 13}, "2"},
+            {"Label4", "Panel1", {5, 67, 6, 13}, "3"},
+            {"Label5", "Panel1", {5, 88, 6, 13}, "4"},
+            {"Label6", "Panel1", {5, 108, 6, 13}, "5"},
+            {"Label7", "Panel1", {5, 127, 6, 13}, "6"},
+            {"Label8", "Panel1", {4, 147, 6, 13}, "7"},
+            {"Label9", "Panel1", {5, 166, 6, 13}, "8"},
+            {"Label10", "Panel1", {5, 187, 6, 13}, "9"},
+            {"Label11", "Panel1", {0, 208, 12, 13}, "10"},
+            {"Label25", "Panel1", {97, 225, 31, 13}, "Игрок"},
+            {"Panel2", "ClientArea", {239, 8, 232, 241}, {}},
+            {"Image2", "Panel2", {24, 24, 0, 0}, {}},
+            {"Label13", "Panel2", {32, 8, 184, 0}, letters},
+            {"Label14", "Panel2", {15, 27, 6, 0}, "1"},
+            {"Label15", "Panel2", {15, 48, 6, 0}, "2"},
+            {"Label16", "Panel2", {15, 67, 6, 0}, "3"},
+            {"Label17", "Panel2", {15, 88, 6, 0}, "4"},
+            {"Label18", "Panel2", {15, 108, 6, 0}, "5"},
+            {"Label19", "Panel2", {15, 127, 6, 0}, "6"},
+            {"Label20", "Panel2", {14, 147, 6, 0}, "7"},
+            {"Label21", "Panel2", {15, 166, 6, 0}, "8"},
+            {"Label22", "Panel2", {15, 187, 6, 0}, "9"},
+            {"Label23", "Panel2", {10, 206, 12, 0}, "10"},
+            {"Label26", "Panel2", {92, 225, 58, 0}, "Компьютер"},
+            {"Label12", "Panel2", {33, 81, 187, 44}, "Сначала расставьте            корабли"},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name) << row.name << row.parent << row.geometry << row.caption;
+        }
+    }
+
+    void controlGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        auto* widget = form_->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), caption);
+        }
+    }
+
+    // The window has its caption, place and fixed size, with the client area below the menu.
+    void windowFrame()
+    {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Залпорама"));
+        QCOMPARE(form_->pos(), QPoint(273, 141));
+        QCOMPARE(form_->centralWidget()->size(), QSize(483, 257));
+        QCOMPARE(form_->centralWidget()->y(), form_->menuBar()->height());
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QVERIFY(!form_->windowIcon().isNull());
+        QCOMPARE(form_->windowIcon().availableSizes().value(0), QSize(32, 32));
+    }
+
+    // The prompt wraps in its bold serif font and shows the horizontal sizing pointer.
+    void promptLooks()
+    {
+        QLabel* prompt = driver_->Label("Label12");
+        QVERIFY(prompt->wordWrap());
+        QVERIFY(prompt->font().bold());
+        QCOMPARE(prompt->font().pixelSize(), 19);
+        QCOMPARE(prompt->cursor().shape(), Qt::SizeHorCursor);
+        QCOMPARE(driver_->Label("Label1")->font().pixelSize(), 11);
+        // Two lines of the prompt font fill its 44 pixels: "Сначала расставьте" / "корабли".
+        const QFontMetrics metrics(prompt->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("Сначала расставьте")) <= 187);
+        QCOMPARE(metrics.boundingRect(QRect(0, 0, 187, 1000), Qt::TextWordWrap, prompt->text()).height(),
+                 2 * metrics.lineSpacing());
+    }
+
+    // The menu offers "Игра" with "Новая игра" on F2 and "Выход".
+    void menu()
+    {
+        const QList<QAction*> top = form_->menuBar()->actions();
+        QCOMPARE(top.size(), 1);
+        QCOMPARE(top[0]->text(), QStringLiteral("Игра"));
+        const QList<QAction*> items = top[0]->menu()->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->text(), QStringLiteral("Новая игра"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(items[1]->text(), QStringLiteral("Выход"));
+        QVERIFY(items[1]->shortcut().isEmpty());
+    }
+
+    // The start-up grid is white; F2 and the menu item each bring a blue one and a new game.
+    void newGameGivesBlueGrid()
+    {
+        QVERIFY(WholeGridIs(form_->Image1(), clWhite));
+        driver_->ClickPlayerCell(1, 1);
+        QCOMPARE(form_->State().ShipStage, 2);
+
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_F2);
+        QVERIFY(WholeGridIs(form_->Image1(), clBlue));
+        QCOMPARE(form_->State().ShipStage, 3);
+        QCOMPARE(driver_->Label("Label12")->height(), 62);
+
+        driver_->ClickPlayerCell(1, 1);
+        form_->N2()->trigger();
+        QVERIFY(WholeGridIs(form_->Image1(), clBlue));
+        QCOMPARE(form_->State().ShipStage, 3);
+    }
+
+    // "Выход" closes the main window.
+    void exitCloses()
+    {
+        form_->N3()->trigger();
+        QVERIFY(!form_->isVisible());
+    }
+
+    // Before the fleet is complete the computer's side shows only the prompt and takes no press.
+    void computerSideIdleDuringPlacement()
+    {
+        const GameState before = form_->State();
+        QWidget* panel2 = form_->findChild<QWidget*>("Panel2");
+        for (const QPoint p : {QPoint(34, 34), QPoint(124, 124), QPoint(213, 213)}) {
+            driver_->Click(panel2, p, Qt::LeftButton);
+            driver_->Click(panel2, p, Qt::RightButton);
+        }
+        QCOMPARE(form_->State().ComputerBoard, before.ComputerBoard);
+        QCOMPARE(form_->State().CellX, before.CellX);
+        QVERIFY(!form_->Image2()->hasCanvas());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // The client area stays 483 × 257 through placement, battle and a new game.
+    void clientAreaInEveryPhase()
+    {
+        const QSize windowSize = form_->size();
+        for (const QPoint origin : PlayerFleetOrigins) {
+            driver_->ClickPlayerCell(origin.x(), origin.y());
+        }
+        QCOMPARE(form_->State().ShipStage, -1);
+        QCOMPARE(form_->centralWidget()->size(), QSize(483, 257));
+        QCOMPARE(form_->size(), windowSize);
+        form_->N2()->trigger();
+        QCOMPARE(form_->centralWidget()->size(), QSize(483, 257));
+        QCOMPARE(form_->size(), windowSize);
+    }
+
+    // The tenth ship reveals the computer's side in the same press: labels, caption, blue board.
+    void tenthShipReveals()
+    {
+        for (int i = 0; i < 9; ++i) {
+            driver_->ClickPlayerCell(PlayerFleetOrigins[i].x(), PlayerFleetOrigins[i].y());
+        }
+        QCOMPARE(form_->Image2()->height(), 0);
+        driver_->ClickPlayerCell(PlayerFleetOrigins[9].x(), PlayerFleetOrigins[9].y());
+        QCOMPARE(driver_->Label("Label12")->height(), 0);
+        for (const char* name : {"Label13", "Label14", "Label23", "Label26"}) {
+            QCOMPARE(driver_->Label(name)->height(), 13);
+        }
+        QCOMPARE(form_->Image2()->size(), QSize(200, 200));
+        QVERIFY(WholeGridIs(form_->Image2(), clBlue));
+        QCOMPARE(DriverFill(form_->Image1(), 1, 1), clGray);
+    }
+
+    // Pointer moves reach the preview: the four-deck ship shows red under the pointer.
+    void pointerMoveShowsPreview()
+    {
+        driver_->Move(form_->Image1(), WindowDriver::CellCentre(3, 2));
+        for (int x = 3; x <= 6; ++x) {
+            QCOMPARE(DriverFill(form_->Image1(), x, 2), clRed);
+        }
+        QCOMPARE(DriverFill(form_->Image1(), 2, 2), clBlue);
+        QCOMPARE(DriverFill(form_->Image1(), 7, 2), clBlue);
+    }
+
+    // Both presses of a right double click turn the ship, so it ends as it began.
+    void doubleClickIsTwoPresses()
+    {
+        driver_->Move(form_->Image1(), WindowDriver::CellCentre(3, 3));
+        QTest::mouseDClick(driver_->window(), Qt::RightButton, {},
+                           driver_->InWindow(form_->Image1(), WindowDriver::CellCentre(3, 3)));
+        QCOMPARE(form_->State().Vertical, false);
+        QCOMPARE(DriverFill(form_->Image1(), 3, 3), clYellow);
+        QCOMPARE(DriverFill(form_->Image1(), 1, 1), clGreen);
+    }
+
+    // A held left button dragged off the board delivers far positions; they change nothing.
+    void dragOffTheBoardIsHarmless()
+    {
+        QWindow* window = driver_->window();
+        const QPoint inside = driver_->InWindow(form_->Image1(), {5, 5});
+        QTest::mouseMove(window, inside);
+        QTest::mousePress(window, Qt::LeftButton, {}, inside);
+        const GameState afterPress = form_->State();
+        for (const QPoint far : {QPoint(-300, -300), QPoint(700, 5), QPoint(5, 700), QPoint(-15, 230)}) {
+            QTest::mouseMove(window, driver_->InWindow(form_->Image1(), far));
+            QTest::mousePress(window, Qt::RightButton, {}, driver_->InWindow(form_->Image1(), far));
+            QTest::mouseRelease(window, Qt::RightButton, {}, driver_->InWindow(form_->Image1(), far));
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, driver_->InWindow(form_->Image1(), {700, 700}));
+        QCOMPARE(form_->State().ShipStage, afterPress.ShipStage);
+        QCOMPARE(form_->State().Vertical, afterPress.Vertical);
+        QCOMPARE(form_->State().ComputerBoard, afterPress.ComputerBoard);
+    }
+
+private:
+    static TColor DriverFill(BoardImage* image, int x, int y) { return WindowDriver::CellFill(image, x, y); }
+
+    std::unique_ptr<TwisterRandom> random_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<WindowDriver> driver_;
+    QStringList messages_;
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"
