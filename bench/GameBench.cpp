@@ -1,0 +1,137 @@
+// GameBench.cpp: the cost of the computer's fleet placement, of one pointer move over the
+// player's board and of repainting a board full of shots.
+#include <cstdint>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "Game.h"
+#include "GameState.h"
+#include "GameView.h"
+#include "PixelSurface.h"
+#include "Random.h"
+
+namespace {
+
+// Paints nothing, so that only the rules are measured.
+class NullView final : public GameView {
+public:
+    void SetBrushColor(Surface, TColor) override {}
+    void SetPenColor(Surface, TColor) override {}
+    void FillCell(Surface, int, int) override {}
+    void DotCell(Surface, int, int) override {}
+    void CrossCell(Surface, int, int) override {}
+    void SetHeight(Control, int) override {}
+    void SetWidth(Control, int) override {}
+    void SetCaption(Control, const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
+};
+
+// Paints on two board-sized surfaces, as the window does, without a window.
+class SurfaceView final : public GameView {
+public:
+    const PixelSurface& Canvas(Surface surface) const
+    {
+        return surface == Surface::PlayerCanvas ? player_ : computer_;
+    }
+
+    void SetBrushColor(Surface surface, TColor color) override { Of(surface).setBrushColor(color); }
+    void SetPenColor(Surface surface, TColor color) override { Of(surface).setPenColor(color); }
+    void FillCell(Surface surface, int x, int y) override { Of(surface).FillCell(x, y); }
+    void DotCell(Surface surface, int x, int y) override { Of(surface).DotCell(x, y); }
+    void CrossCell(Surface surface, int x, int y) override { Of(surface).CrossCell(x, y); }
+    void SetHeight(Control, int) override {}
+    void SetWidth(Control, int) override {}
+    void SetCaption(Control, const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
+
+private:
+    PixelSurface& Of(Surface surface)
+    {
+        return surface == Surface::PlayerCanvas ? player_ : computer_;
+    }
+
+    PixelSurface player_{200, 200};
+    PixelSurface computer_{200, 200};
+};
+
+TwisterRandom Seeded(std::uint64_t first)
+{
+    return TwisterRandom([seed = first]() mutable { return seed++; });
+}
+
+// The new-game setup on a fresh state, a new seed each time: most of it is the computer's
+// fleet drawn ship by ship until each one fits.
+void BM_FormCreateFleetPlacement(benchmark::State& bench)
+{
+    NullView view;
+    std::uint64_t seed = 1;
+    for (auto _ : bench) {
+        GameState state;
+        TwisterRandom random = Seeded(seed++);
+        Game game(state, view, random);
+        game.FormCreate();
+        benchmark::DoNotOptimize(state.ComputerBoard);
+    }
+}
+BENCHMARK(BM_FormCreateFleetPlacement);
+
+// The player's fleet along the rows 1, 3 and 5, longest first.
+struct Ship {
+    int x, y;
+};
+constexpr Ship PlayerFleet[] = {{1, 1}, {6, 1}, {1, 3}, {5, 3}, {8, 3},
+                                {1, 5}, {4, 5}, {6, 5}, {8, 5}, {10, 5}};
+
+// One pointer move, the pointer sweeping every cell in turn, with a number of ships placed:
+// the whole board is wiped blue and the preview painted on real surfaces.
+void BM_PointerMove(benchmark::State& bench)
+{
+    GameState state;
+    SurfaceView view;
+    TwisterRandom random = Seeded(7);
+    Game game(state, view, random);
+    game.FormCreate();
+    for (int i = 0; i < bench.range(0); ++i) {
+        const Ship ship = PlayerFleet[i];
+        game.nash(TMouseButton::mbLeft, 20 * ship.x - 10, 20 * ship.y - 10);
+    }
+    int cell = 0;
+    for (auto _ : bench) {
+        game.rastkor(20 * (cell % 10) + 10, 20 * (cell / 10) + 10);
+        cell = (cell + 1) % 100;
+        benchmark::DoNotOptimize(view.Canvas(Surface::PlayerCanvas).bits());
+    }
+}
+BENCHMARK(BM_PointerMove)->Arg(0)->Arg(9)->ArgName("ships");
+
+// Every cell of the computer's board shot: all 20 decks hit, every water cell a miss. With
+// `wounded` set, one deck of each ship is left standing, so the other decks show crosses.
+void BM_PaintComputerShots(benchmark::State& bench)
+{
+    GameState state;
+    SurfaceView view;
+    TwisterRandom random = Seeded(11);
+    Game game(state, view, random);
+    game.FormCreate();
+    Board& board = state.ComputerBoard;
+    ForEachPlayingCell([&](int x, int y) {
+        if (board.at(x, y) == CellEmpty) {
+            board.set(x, y, CellMiss);
+            return;
+        }
+        // The first deck met of each ship, its top or left one, stays intact when wounded.
+        const bool firstDeck = board.at(x - 1, y) != CellShip && board.at(x - 1, y) != CellHit &&
+                               board.at(x, y - 1) != CellShip && board.at(x, y - 1) != CellHit;
+        if (!(bench.range(0) != 0 && firstDeck)) {
+            board.set(x, y, CellHit);
+        }
+    });
+    for (auto _ : bench) {
+        game.PaintComputerShots();
+        benchmark::DoNotOptimize(view.Canvas(Surface::ComputerCanvas).bits());
+    }
+}
+BENCHMARK(BM_PaintComputerShots)->Arg(0)->Arg(1)->ArgName("wounded");
+
+}  // namespace

@@ -1,0 +1,283 @@
+# Helpers of the end-to-end tests: a private X server, the game's window, screenshots, pixels and board cells.
+# Sourced by the test scripts, which run under "set -eu -o pipefail". E2E_KEEP=1 keeps the screenshots of a pass.
+# shellcheck disable=SC2034  # the constants and E2E_KINDS are for the scripts that source this file
+
+readonly E2E_TITLE='Залпорама'
+readonly E2E_CLIENT_W=483 E2E_CLIENT_H=257
+# Top-left pixel of each board image in client coordinates (panel origin plus the image's place in it).
+readonly E2E_PLAYER_X=22 E2E_PLAYER_Y=32
+readonly E2E_COMPUTER_X=263 E2E_COMPUTER_Y=32
+
+readonly C_BLACK=000000 C_WHITE=ffffff C_BLUE=0000ff C_GRAY=808080 C_YELLOW=ffff00 C_RED=ff0000
+
+# Pixel rows are sliced as bytes, which is much faster in the C locale; the game gets the caller's locale.
+E2E_CALLER_LOCALE=(-u LC_ALL)
+[ -n "${LC_ALL+set}" ] && E2E_CALLER_LOCALE=("LC_ALL=$LC_ALL")
+export LC_ALL=C
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-e2e.XXXXXX")
+E2E_XVFB_PID=
+E2E_APP_PID=
+E2E_WATCHDOG_PID=
+E2E_WID=
+E2E_SHOT=
+E2E_ROWS=()
+E2E_ERRORS=()
+declare -A E2E_KINDS=()
+declare -A E2E_PATTERNS=()
+
+e2e_cleanup() {
+  local rc=$?
+  local pid
+  for pid in "$E2E_APP_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if [ "$rc" -ne 0 ] || [ -n "${E2E_KEEP-}" ]; then
+    echo "screenshots and logs kept in $E2E_TMP" >&2
+  else
+    rm -rf "$E2E_TMP"
+  fi
+  exit "$rc"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# Fails the test with the message $1 and the detail lines that follow it.
+e2e_fail() {
+  printf 'FAIL: %s\n' "$1" >&2
+  shift
+  [ $# -eq 0 ] || printf '  %s\n' "$@" >&2
+  exit 1
+}
+
+# Kills what this script started should the script itself be killed outright (CTest's timeout does so),
+# which leaves no trap to run. It reads the process ids from $E2E_TMP/pids.
+e2e_watchdog() {
+  local owner=$$ pids=$E2E_TMP/pids
+  (
+    while kill -0 "$owner" 2>/dev/null; do sleep 1; done
+    [ -f "$pids" ] && xargs -r kill <"$pids" 2>/dev/null
+  ) </dev/null >/dev/null 2>&1 &
+  E2E_WATCHDOG_PID=$!
+}
+
+# Starts Xvfb on a display number of its own choosing, so that tests can run side by side, and exports DISPLAY.
+e2e_start_x() {
+  local fdfile=$E2E_TMP/display i tool
+  for tool in Xvfb xdotool xwininfo import convert od awk timeout; do
+    command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
+  done
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  echo "$E2E_XVFB_PID" >>"$E2E_TMP/pids"
+  e2e_watchdog
+  # Xvfb writes the number and a newline once it accepts clients.
+  for ((i = 0; i < 100; i++)); do
+    if grep -q '^[0-9][0-9]*$' "$fdfile" 2>/dev/null; then
+      DISPLAY=":$(head -n1 "$fdfile")"
+      export DISPLAY
+      return 0
+    fi
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb exited at start-up: $(cat "$E2E_TMP/xvfb.log")"
+    sleep 0.1
+  done
+  e2e_fail "Xvfb did not report a display within 10 s"
+}
+
+# Starts the game ($1) and waits for its main window; sets E2E_WID and the window's root geometry
+# WIN_X, WIN_Y, WIN_W, WIN_H, and MENU_H, the height above the 257-pixel client area.
+e2e_start_app() {
+  local exe=$1 info
+  [ -x "$exe" ] || e2e_fail "no executable program at '$exe'"
+  mkdir -m 700 "$E2E_TMP/runtime"
+  # The pixel geometry under test must not be rescaled by whatever the caller's environment asks of Qt.
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI \
+    -u QT_ENABLE_HIGHDPI_SCALING -u WAYLAND_DISPLAY "${E2E_CALLER_LOCALE[@]}" \
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$exe" >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  echo "$E2E_APP_PID" >>"$E2E_TMP/pids"
+  E2E_WID=$(timeout 10 xdotool search --sync --onlyvisible --name "^${E2E_TITLE}\$" 2>/dev/null | head -n1) || true
+  if [ -z "$E2E_WID" ]; then
+    kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program exited before showing its window: $(cat "$E2E_TMP/app.log")"
+    e2e_fail "no visible window titled '$E2E_TITLE' within 10 s"
+  fi
+  info=$(xwininfo -id "$E2E_WID") || e2e_fail "xwininfo failed on window $E2E_WID"
+  WIN_X=$(awk -F: '/Absolute upper-left X/ {print $2 + 0}' <<<"$info")
+  WIN_Y=$(awk -F: '/Absolute upper-left Y/ {print $2 + 0}' <<<"$info")
+  WIN_W=$(awk -F: '/^ *Width/ {print $2 + 0}' <<<"$info")
+  WIN_H=$(awk -F: '/^ *Height/ {print $2 + 0}' <<<"$info")
+  MENU_H=$((WIN_H - E2E_CLIENT_H))
+}
+
+e2e_focus() {
+  timeout 5 xdotool windowfocus --sync "$E2E_WID" || e2e_fail "could not give window $E2E_WID the input focus"
+}
+
+# Screenshots the root window into $E2E_TMP/$1.png and loads the main window's pixels into E2E_ROWS:
+# one string per row of the window, six hex digits (RRGGBB) per pixel.
+e2e_shot() {
+  E2E_SHOT=$E2E_TMP/$1.png
+  timeout 10 import -display "$DISPLAY" -window root "$E2E_SHOT" || e2e_fail "screenshot $E2E_SHOT failed"
+  mapfile -t E2E_ROWS < <(convert "$E2E_SHOT" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage -depth 8 rgb:- |
+    od -An -v -tx1 -w$((3 * WIN_W)) | tr -d ' ')
+  if [ "${#E2E_ROWS[@]}" -ne "$WIN_H" ] || [ "${#E2E_ROWS[0]}" -ne $((6 * WIN_W)) ]; then
+    e2e_fail "could not read the window's ${WIN_W} x ${WIN_H} pixels from $E2E_SHOT"
+  fi
+}
+
+# REPLY := colour of the client pixel (cx, cy); rows of the menu bar have cy < 0.
+e2e_px() {
+  REPLY=${E2E_ROWS[$2 + MENU_H]:$1 * 6:6}
+}
+
+# REPLY := the colours of $3 pixels from client pixel (cx, cy) rightwards, run together.
+e2e_span() {
+  REPLY=${E2E_ROWS[$2 + MENU_H]:$1 * 6:$3 * 6}
+}
+
+# REPLY := a readable form of the hex colour $1.
+e2e_colour() {
+  local name
+  case $1 in
+    "$C_BLACK") name=black ;; "$C_WHITE") name=white ;; "$C_BLUE") name=blue ;;
+    "$C_GRAY") name=gray ;; "$C_YELLOW") name=yellow ;; "$C_RED") name=red ;;
+    *) name=colour ;;
+  esac
+  REPLY="$name $((16#${1:0:2})),$((16#${1:2:2})),$((16#${1:4:2}))"
+}
+
+# Builds E2E_PATTERNS[$1]: the 400 colours of a cell painted as kind $1, rows top to bottom, run together.
+#   white, blue, gray, red, yellow  filled cell: black one-pixel ring, that colour inside
+#   miss      blue cell with a white 10x10 dot (black ring at u, v = 5 and 14)
+#   wounded   gray cell with a red cross (the computer's board)
+#   crossed   gray cell with a yellow cross (the player's board)
+e2e_pattern() {
+  local kind=$1 u v c fill cross=
+  [ -n "${E2E_PATTERNS[$kind]+set}" ] && return 0
+  case $kind in
+    white) fill=$C_WHITE ;; blue | miss) fill=$C_BLUE ;; gray) fill=$C_GRAY ;;
+    red) fill=$C_RED ;; yellow) fill=$C_YELLOW ;;
+    wounded) fill=$C_GRAY cross=$C_RED ;; crossed) fill=$C_GRAY cross=$C_YELLOW ;;
+    *) e2e_fail "unknown cell kind '$kind'" ;;
+  esac
+  local p=
+  for ((v = 0; v < 20; v++)); do
+    for ((u = 0; u < 20; u++)); do
+      if [ -n "$cross" ] && (((u == v && u >= 1 && u <= 18) || (u + v == 20 && v >= 1 && v <= 18))); then
+        c=$cross
+      elif ((u == 0 || u == 19 || v == 0 || v == 19)); then
+        c=$C_BLACK
+      elif [ "$kind" = miss ] && ((u >= 5 && u <= 14 && v >= 5 && v <= 14)); then
+        if ((u == 5 || u == 14 || v == 5 || v == 14)); then c=$C_BLACK; else c=$C_WHITE; fi
+      else
+        c=$fill
+      fi
+      p+=$c
+    done
+  done
+  E2E_PATTERNS[$kind]=$p
+}
+
+# Client coordinates of the top-left pixel of cell (x, y) of board $1 (player or computer): E2E_CX, E2E_CY.
+e2e_cell_origin() {
+  case $1 in
+    player) E2E_CX=$((E2E_PLAYER_X + 20 * ($2 - 1))) E2E_CY=$((E2E_PLAYER_Y + 20 * ($3 - 1))) ;;
+    computer) E2E_CX=$((E2E_COMPUTER_X + 20 * ($2 - 1))) E2E_CY=$((E2E_COMPUTER_Y + 20 * ($3 - 1))) ;;
+    *) e2e_fail "unknown board '$1'" ;;
+  esac
+}
+
+# Tells whether cell (x, y) of board $1 on the last screenshot matches one of the kinds in $4 ("miss|yellow").
+# REPLY := the kind matched, or empty; E2E_WHY := what differs from the first kind, when none matches.
+e2e_classify() {
+  local board=$1 x=$2 y=$3 kinds=$4 kind v i actual=
+  local -a want=()
+  e2e_cell_origin "$board" "$x" "$y"
+  for ((v = 0; v < 20; v++)); do
+    e2e_span "$E2E_CX" $((E2E_CY + v)) 20
+    actual+=$REPLY
+  done
+  IFS='|' read -ra want <<<"$kinds"
+  for kind in "${want[@]}"; do
+    e2e_pattern "$kind"
+    if [ "$actual" = "${E2E_PATTERNS[$kind]}" ]; then
+      REPLY=$kind
+      return 0
+    fi
+  done
+  # Describe the first difference from the first kind asked for, and how many pixels differ.
+  local p=${E2E_PATTERNS[${want[0]}]} first='' n=0 e g
+  for ((i = 0; i < 400; i++)); do
+    if [ "${actual:i * 6:6}" != "${p:i * 6:6}" ]; then
+      n=$((n + 1))
+      if [ -z "$first" ]; then
+        e2e_colour "${p:i * 6:6}"
+        e=$REPLY
+        e2e_colour "${actual:i * 6:6}"
+        g=$REPLY
+        first="pixel u,v $((i % 20)),$((i / 20)) expected $e, got $g"
+      fi
+    fi
+  done
+  E2E_WHY="not $kinds: $first ($n of 400 pixels differ from ${want[0]})"
+  REPLY=
+}
+
+# Checks every cell of board $1 against the allowed kinds: the entries "x,y" of the associative array named $3,
+# or $2 for the cells it leaves out. Fills E2E_KINDS with the kind each cell matched and E2E_ERRORS with the misfits.
+e2e_check_board() {
+  local board=$1 default=$2 x y
+  local -n e2e_allowed=$3
+  E2E_KINDS=()
+  for ((y = 1; y <= 10; y++)); do
+    for ((x = 1; x <= 10; x++)); do
+      e2e_classify "$board" "$x" "$y" "${e2e_allowed[$x,$y]-$default}"
+      if [ -n "$REPLY" ]; then
+        E2E_KINDS[$x,$y]=$REPLY
+      else
+        E2E_ERRORS+=("$board board, cell ($x,$y): $E2E_WHY")
+      fi
+    done
+  done
+}
+
+# Screenshots as $1 and runs the check "$2 ARGS..." until it leaves E2E_ERRORS empty, retrying for a few seconds
+# while Qt may still be painting; then fails with the errors of the last attempt.
+e2e_until() {
+  local name=$1
+  shift
+  for _ in 1 2 3 4; do
+    E2E_ERRORS=()
+    e2e_shot "$name"
+    "$@"
+    [ "${#E2E_ERRORS[@]}" -eq 0 ] && return 0
+    sleep 0.5
+  done
+  local shown=("${E2E_ERRORS[@]:0:15}")
+  [ "${#E2E_ERRORS[@]}" -gt 15 ] && shown+=("... and $((${#E2E_ERRORS[@]} - 15)) more")
+  e2e_fail "$name (screenshot $E2E_SHOT):" "${shown[@]}"
+}
+
+# Moves the pointer to the client pixel (cx, cy) of the main window. No --sync: it waits forever when the pointer
+# is already there; the X server keeps the order of the moves and presses anyway.
+e2e_move() {
+  timeout 5 xdotool mousemove $((WIN_X + $1)) $((WIN_Y + MENU_H + $2)) ||
+    e2e_fail "could not move the pointer to client pixel $1,$2"
+  sleep 0.1
+}
+
+# Moves the pointer to the middle of cell (x, y) of board $1.
+e2e_hover() {
+  e2e_cell_origin "$1" "$2" "$3"
+  e2e_move $((E2E_CX + 10)) $((E2E_CY + 10))
+}
+
+# Moves the pointer to the middle of cell (x, y) of board $1 and presses button $4 (1 = left, the default).
+e2e_click() {
+  e2e_hover "$1" "$2" "$3"
+  timeout 5 xdotool click "${4:-1}" || e2e_fail "could not click on cell ($2,$3) of the $1 board"
+  sleep 0.1
+}
