@@ -1,6 +1,8 @@
 // WindowDriver.h: drives a TForm1 through its real window, as a player's mouse and keys would.
 #pragma once
 
+#include <cstdint>
+
 #include <QLabel>
 #include <QPoint>
 #include <QTest>
@@ -8,6 +10,7 @@
 
 #include "BoardImage.h"
 #include "Colors.h"
+#include "Random.h"
 #include "TForm1.h"
 
 // Events go to the window, not to a widget, so that Qt itself finds the control under the
@@ -58,4 +61,23 @@ private:
 // The fixed legal fleet the tests place: origins of horizontal ships, longest first.
 inline constexpr QPoint PlayerFleetOrigins[10] = {
     {1, 1}, {1, 3}, {5, 3}, {1, 5}, {4, 5}, {7, 5}, {1, 7}, {3, 7}, {5, 7}, {7, 7},
+};
+
+// A shown main window on a replayable generator; its messages are collected, not shown.
+struct OpenWindow {
+    explicit OpenWindow(std::uint64_t firstSeed)
+        : random([seed = firstSeed]() mutable { return seed++; }), form(random), driver(form)
+    {
+        form.SetMessageHandler([this](const QString& text) {
+            messages << text;
+            stateAtMessage = form.State();
+        });
+        form.show();
+    }
+
+    TwisterRandom random;
+    TForm1 form;
+    WindowDriver driver;
+    QStringList messages;
+    GameState stateAtMessage;  // the state as the latest message opened
 };

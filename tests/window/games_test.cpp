@@ -41,23 +41,11 @@ private slots:
 
     void init()
     {
-        random_ = std::make_unique<TwisterRandom>([seed = 2024u]() mutable { return seed++; });
-        form_ = std::make_unique<TForm1>(*random_);
-        messages_.clear();
-        form_->SetMessageHandler([this](const QString& text) {
-            messages_ << text;
-            stateAtMessage_ = form_->State();
-        });
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        driver_ = std::make_unique<WindowDriver>(*form_);
+        w_ = std::make_unique<OpenWindow>(2024);
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
     }
 
-    void cleanup()
-    {
-        driver_.reset();
-        form_.reset();
-    }
+    void cleanup() { w_.reset(); }
 
     // Firing at every deck of the computer's fleet wins; the computer never fires; then all stops.
     void playToWin()
@@ -66,15 +54,15 @@ private slots:
         const QList<QPoint> decks = CellsHolding(State().ComputerBoard, CellShip);
         QCOMPARE(decks.size(), 20);
         for (const QPoint deck : decks) {
-            driver_->ClickComputerCell(deck.x(), deck.y(), deck.x() % 2 ? Qt::LeftButton : Qt::MiddleButton);
+            w_->driver.ClickComputerCell(deck.x(), deck.y(), deck.x() % 2 ? Qt::LeftButton : Qt::MiddleButton);
         }
-        QCOMPARE(messages_, QStringList{QString::fromStdString(WinMessage)});
-        QVERIFY(!stateAtMessage_.GameOver);  // set only once the box is closed
+        QCOMPARE(w_->messages, QStringList{QString::fromStdString(WinMessage)});
+        QVERIFY(!w_->stateAtMessage.GameOver);  // set only once the box is closed
         QVERIFY(State().GameOver);
         QCOMPARE(Count(State().PlayerBoard, CellMiss), 0);
         // Every sunk deck shows yellow.
         for (const QPoint deck : decks) {
-            QCOMPARE(WindowDriver::CellFill(form_->Image2(), deck.x(), deck.y()), clYellow);
+            QCOMPARE(WindowDriver::CellFill(w_->form.Image2(), deck.x(), deck.y()), clYellow);
         }
         ExpectNothingActsButNewGame();
     }
@@ -90,17 +78,17 @@ private slots:
                 break;
             }
             const int missesBefore = Count(State().PlayerBoard, CellMiss);
-            driver_->ClickComputerCell(cell.x(), cell.y(), Qt::RightButton);
+            w_->driver.ClickComputerCell(cell.x(), cell.y(), Qt::RightButton);
             ++shots;
             QCOMPARE(Count(State().PlayerBoard, CellMiss), missesBefore + 1);
         }
-        QCOMPARE(messages_, QStringList{QString::fromStdString(LossMessage)});
-        QVERIFY(stateAtMessage_.GameOver);  // set before the box opens
+        QCOMPARE(w_->messages, QStringList{QString::fromStdString(LossMessage)});
+        QVERIFY(w_->stateAtMessage.GameOver);  // set before the box opens
         QVERIFY(FleetDestroyed(State().PlayerBoard));
         QCOMPARE(Count(State().PlayerBoard, CellMiss), shots);
         // Every sunk deck of the player's fleet is red.
         for (const QPoint deck : CellsHolding(State().PlayerBoard, CellHit)) {
-            QCOMPARE(WindowDriver::CellFill(form_->Image1(), deck.x(), deck.y()), clRed);
+            QCOMPARE(WindowDriver::CellFill(w_->form.Image1(), deck.x(), deck.y()), clRed);
         }
         ExpectNothingActsButNewGame();
     }
@@ -108,11 +96,11 @@ private slots:
     // A new game in the middle of the placement forgets the ships placed and the turned ship.
     void newGameMidPlacement()
     {
-        driver_->ClickPlayerCell(1, 1);
-        driver_->ClickPlayerCell(1, 3, Qt::RightButton);
-        driver_->ClickPlayerCell(1, 3);
+        w_->driver.ClickPlayerCell(1, 1);
+        w_->driver.ClickPlayerCell(1, 3, Qt::RightButton);
+        w_->driver.ClickPlayerCell(1, 3);
         QCOMPARE(State().ShipStage, 2);
-        form_->N2()->trigger();
+        w_->form.N2()->trigger();
         ExpectFreshPlacement();
     }
 
@@ -122,27 +110,27 @@ private slots:
         PlaceFleet();
         const Board firstFleet = State().ComputerBoard;
         const QPoint water = CellsHolding(firstFleet, CellEmpty).front();
-        driver_->ClickComputerCell(water.x(), water.y());
-        form_->N2()->trigger();
+        w_->driver.ClickComputerCell(water.x(), water.y());
+        w_->form.N2()->trigger();
         ExpectFreshPlacement();
         QVERIFY(!(State().ComputerBoard == firstFleet));
         // The second battle reveals a clean blue board over the first game's picture.
         PlaceFleet();
-        QCOMPARE(WindowDriver::CellFill(form_->Image2(), water.x(), water.y()), clBlue);
-        QCOMPARE(form_->Image2()->canvas().pixel(20 * (water.x() - 1) + 10, 20 * (water.y() - 1) + 10), clBlue);
+        QCOMPARE(WindowDriver::CellFill(w_->form.Image2(), water.x(), water.y()), clBlue);
+        QCOMPARE(w_->form.Image2()->canvas().pixel(20 * (water.x() - 1) + 10, 20 * (water.y() - 1) + 10), clBlue);
     }
 
     // The real box of a won game: caption, two lines, one OK button, closed here by its button.
     void realMessageBoxAtTheWin()
     {
-        form_->SetMessageHandler([this](const QString& text) { MessageBox::ShowMessage(text, form_.get()); });
+        w_->form.SetMessageHandler([this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
         PlaceFleet();
         QString caption;
         QString text;
         int buttons = -1;
         QTimer::singleShot(0, this, [&] { CloseBoxWhenOpen(caption, text, buttons); });
         for (const QPoint deck : CellsHolding(State().ComputerBoard, CellShip)) {
-            driver_->ClickComputerCell(deck.x(), deck.y());
+            w_->driver.ClickComputerCell(deck.x(), deck.y());
         }
         QCOMPARE(caption, QStringLiteral("Залпорама"));
         QCOMPARE(text, QStringLiteral("Поздравляю!\nВы победили."));
@@ -151,12 +139,12 @@ private slots:
     }
 
 private:
-    const GameState& State() const { return form_->State(); }
+    const GameState& State() const { return w_->form.State(); }
 
     void PlaceFleet()
     {
         for (const QPoint origin : PlayerFleetOrigins) {
-            driver_->ClickPlayerCell(origin.x(), origin.y());
+            w_->driver.ClickPlayerCell(origin.x(), origin.y());
         }
         QCOMPARE(State().ShipStage, -1);
         QCOMPARE(Count(State().PlayerBoard, CellShip), 20);
@@ -169,13 +157,13 @@ private:
         QVERIFY(!State().GameOver);
         QCOMPARE(Count(State().PlayerBoard, CellEmpty), 100);
         QCOMPARE(Count(State().ComputerBoard, CellShip), 20);
-        QCOMPARE(form_->Image2()->height(), 0);
-        QCOMPARE(driver_->Label("Label12")->height(), 62);
-        QCOMPARE(driver_->Label("Label12")->text(), QString::fromStdString(PlacementPrompt));
-        QCOMPARE(driver_->Label("Label26")->height(), 0);
+        QCOMPARE(w_->form.Image2()->height(), 0);
+        QCOMPARE(w_->driver.Label("Label12")->height(), 62);
+        QCOMPARE(w_->driver.Label("Label12")->text(), QString::fromStdString(PlacementPrompt));
+        QCOMPARE(w_->driver.Label("Label26")->height(), 0);
         for (int x = 1; x <= 10; ++x) {
             for (int y = 1; y <= 10; ++y) {
-                QCOMPARE(WindowDriver::CellFill(form_->Image1(), x, y), clBlue);
+                QCOMPARE(WindowDriver::CellFill(w_->form.Image1(), x, y), clBlue);
             }
         }
     }
@@ -184,17 +172,17 @@ private:
     void ExpectNothingActsButNewGame()
     {
         const GameState over = State();
-        const int shown = static_cast<int>(messages_.size());
+        const int shown = static_cast<int>(w_->messages.size());
         for (int x = 1; x <= 10; x += 3) {
-            driver_->ClickComputerCell(x, x);
-            driver_->ClickPlayerCell(x, x);
-            driver_->ClickPlayerCell(x, x, Qt::RightButton);
+            w_->driver.ClickComputerCell(x, x);
+            w_->driver.ClickPlayerCell(x, x);
+            w_->driver.ClickPlayerCell(x, x, Qt::RightButton);
         }
         QCOMPARE(State().ComputerBoard, over.ComputerBoard);
         QCOMPARE(State().PlayerBoard, over.PlayerBoard);
         QCOMPARE(State().Vertical, over.Vertical);
-        QCOMPARE(messages_.size(), shown);
-        form_->N2()->trigger();
+        QCOMPARE(w_->messages.size(), shown);
+        w_->form.N2()->trigger();
         ExpectFreshPlacement();
     }
 
@@ -214,11 +202,7 @@ private:
         }
     }
 
-    std::unique_ptr<TwisterRandom> random_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<WindowDriver> driver_;
-    QStringList messages_;
-    GameState stateAtMessage_;
+    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(GamesTest)

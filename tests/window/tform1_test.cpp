@@ -13,11 +13,6 @@
 
 namespace {
 
-TwisterRandom FixedRandom()
-{
-    return TwisterRandom([seed = 7u]() mutable { return seed++; });
-}
-
 bool WholeGridIs(BoardImage* image, TColor fill)
 {
     for (int x = 1; x <= 10; ++x) {
@@ -42,20 +37,11 @@ class TForm1Test : public QObject {
 private slots:
     void init()
     {
-        random_ = std::make_unique<TwisterRandom>(FixedRandom());
-        form_ = std::make_unique<TForm1>(*random_);
-        form_->SetMessageHandler([this](const QString& text) { messages_ << text; });
-        messages_.clear();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        driver_ = std::make_unique<WindowDriver>(*form_);
+        w_ = std::make_unique<OpenWindow>(7);
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
     }
 
-    void cleanup()
-    {
-        driver_.reset();
-        form_.reset();
-    }
+    void cleanup() { w_.reset(); }
 
     // Every control stands where the layout puts it, with its caption.
     void controlGeometry_data()
@@ -117,7 +103,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        auto* widget = form_->findChild<QWidget*>(name);
+        auto* widget = w_->form.findChild<QWidget*>(name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), geometry);
@@ -129,24 +115,24 @@ private slots:
     // The window has its caption, place and fixed size, with the client area below the menu.
     void windowFrame()
     {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Залпорама"));
-        QCOMPARE(form_->pos(), QPoint(273, 141));
-        QCOMPARE(form_->centralWidget()->size(), QSize(483, 257));
-        QCOMPARE(form_->centralWidget()->y(), form_->menuBar()->height());
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QVERIFY(!form_->windowIcon().isNull());
-        QCOMPARE(form_->windowIcon().availableSizes().value(0), QSize(32, 32));
+        QCOMPARE(w_->form.windowTitle(), QStringLiteral("Залпорама"));
+        QCOMPARE(w_->form.pos(), QPoint(273, 141));
+        QCOMPARE(w_->form.centralWidget()->size(), QSize(483, 257));
+        QCOMPARE(w_->form.centralWidget()->y(), w_->form.menuBar()->height());
+        QCOMPARE(w_->form.minimumSize(), w_->form.maximumSize());
+        QVERIFY(!w_->form.windowIcon().isNull());
+        QCOMPARE(w_->form.windowIcon().availableSizes().value(0), QSize(32, 32));
     }
 
     // The prompt wraps in its bold serif font and shows the horizontal sizing pointer.
     void promptLooks()
     {
-        QLabel* prompt = driver_->Label("Label12");
+        QLabel* prompt = w_->driver.Label("Label12");
         QVERIFY(prompt->wordWrap());
         QVERIFY(prompt->font().bold());
         QCOMPARE(prompt->font().pixelSize(), 19);
         QCOMPARE(prompt->cursor().shape(), Qt::SizeHorCursor);
-        QCOMPARE(driver_->Label("Label1")->font().pixelSize(), 11);
+        QCOMPARE(w_->driver.Label("Label1")->font().pixelSize(), 11);
         // Two lines of the prompt font fill its 44 pixels: "Сначала расставьте" / "корабли".
         const QFontMetrics metrics(prompt->font());
         QVERIFY(metrics.horizontalAdvance(QStringLiteral("Сначала расставьте")) <= 187);
@@ -157,7 +143,7 @@ private slots:
     // The menu offers "Игра" with "Новая игра" on F2 and "Выход".
     void menu()
     {
-        const QList<QAction*> top = form_->menuBar()->actions();
+        const QList<QAction*> top = w_->form.menuBar()->actions();
         QCOMPARE(top.size(), 1);
         QCOMPARE(top[0]->text(), QStringLiteral("Игра"));
         const QList<QAction*> items = top[0]->menu()->actions();
@@ -171,124 +157,121 @@ private slots:
     // The start-up grid is white; F2 and the menu item each bring a blue one and a new game.
     void newGameGivesBlueGrid()
     {
-        QVERIFY(WholeGridIs(form_->Image1(), clWhite));
-        driver_->ClickPlayerCell(1, 1);
-        QCOMPARE(form_->State().ShipStage, 2);
+        QVERIFY(WholeGridIs(w_->form.Image1(), clWhite));
+        w_->driver.ClickPlayerCell(1, 1);
+        QCOMPARE(w_->form.State().ShipStage, 2);
 
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QTest::keyClick(form_.get(), Qt::Key_F2);
-        QVERIFY(WholeGridIs(form_->Image1(), clBlue));
-        QCOMPARE(form_->State().ShipStage, 3);
-        QCOMPARE(driver_->Label("Label12")->height(), 62);
+        QVERIFY(QTest::qWaitForWindowActive(&w_->form));
+        QTest::keyClick(&w_->form, Qt::Key_F2);
+        QVERIFY(WholeGridIs(w_->form.Image1(), clBlue));
+        QCOMPARE(w_->form.State().ShipStage, 3);
+        QCOMPARE(w_->driver.Label("Label12")->height(), 62);
 
-        driver_->ClickPlayerCell(1, 1);
-        form_->N2()->trigger();
-        QVERIFY(WholeGridIs(form_->Image1(), clBlue));
-        QCOMPARE(form_->State().ShipStage, 3);
+        w_->driver.ClickPlayerCell(1, 1);
+        w_->form.N2()->trigger();
+        QVERIFY(WholeGridIs(w_->form.Image1(), clBlue));
+        QCOMPARE(w_->form.State().ShipStage, 3);
     }
 
     // "Выход" closes the main window.
     void exitCloses()
     {
-        form_->N3()->trigger();
-        QVERIFY(!form_->isVisible());
+        w_->form.N3()->trigger();
+        QVERIFY(!w_->form.isVisible());
     }
 
     // Before the fleet is complete the computer's side shows only the prompt and takes no press.
     void computerSideIdleDuringPlacement()
     {
-        const GameState before = form_->State();
-        QWidget* panel2 = form_->findChild<QWidget*>("Panel2");
+        const GameState before = w_->form.State();
+        QWidget* panel2 = w_->form.findChild<QWidget*>("Panel2");
         for (const QPoint p : {QPoint(34, 34), QPoint(124, 124), QPoint(213, 213)}) {
-            driver_->Click(panel2, p, Qt::LeftButton);
-            driver_->Click(panel2, p, Qt::RightButton);
+            w_->driver.Click(panel2, p, Qt::LeftButton);
+            w_->driver.Click(panel2, p, Qt::RightButton);
         }
-        QCOMPARE(form_->State().ComputerBoard, before.ComputerBoard);
-        QCOMPARE(form_->State().CellX, before.CellX);
-        QVERIFY(!form_->Image2()->hasCanvas());
-        QVERIFY(messages_.isEmpty());
+        QCOMPARE(w_->form.State().ComputerBoard, before.ComputerBoard);
+        QCOMPARE(w_->form.State().CellX, before.CellX);
+        QVERIFY(!w_->form.Image2()->hasCanvas());
+        QVERIFY(w_->messages.isEmpty());
     }
 
     // The client area stays 483 × 257 through placement, battle and a new game.
     void clientAreaInEveryPhase()
     {
-        const QSize windowSize = form_->size();
+        const QSize windowSize = w_->form.size();
         for (const QPoint origin : PlayerFleetOrigins) {
-            driver_->ClickPlayerCell(origin.x(), origin.y());
+            w_->driver.ClickPlayerCell(origin.x(), origin.y());
         }
-        QCOMPARE(form_->State().ShipStage, -1);
-        QCOMPARE(form_->centralWidget()->size(), QSize(483, 257));
-        QCOMPARE(form_->size(), windowSize);
-        form_->N2()->trigger();
-        QCOMPARE(form_->centralWidget()->size(), QSize(483, 257));
-        QCOMPARE(form_->size(), windowSize);
+        QCOMPARE(w_->form.State().ShipStage, -1);
+        QCOMPARE(w_->form.centralWidget()->size(), QSize(483, 257));
+        QCOMPARE(w_->form.size(), windowSize);
+        w_->form.N2()->trigger();
+        QCOMPARE(w_->form.centralWidget()->size(), QSize(483, 257));
+        QCOMPARE(w_->form.size(), windowSize);
     }
 
     // The tenth ship reveals the computer's side in the same press: labels, caption, blue board.
     void tenthShipReveals()
     {
         for (int i = 0; i < 9; ++i) {
-            driver_->ClickPlayerCell(PlayerFleetOrigins[i].x(), PlayerFleetOrigins[i].y());
+            w_->driver.ClickPlayerCell(PlayerFleetOrigins[i].x(), PlayerFleetOrigins[i].y());
         }
-        QCOMPARE(form_->Image2()->height(), 0);
-        driver_->ClickPlayerCell(PlayerFleetOrigins[9].x(), PlayerFleetOrigins[9].y());
-        QCOMPARE(driver_->Label("Label12")->height(), 0);
+        QCOMPARE(w_->form.Image2()->height(), 0);
+        w_->driver.ClickPlayerCell(PlayerFleetOrigins[9].x(), PlayerFleetOrigins[9].y());
+        QCOMPARE(w_->driver.Label("Label12")->height(), 0);
         for (const char* name : {"Label13", "Label14", "Label23", "Label26"}) {
-            QCOMPARE(driver_->Label(name)->height(), 13);
+            QCOMPARE(w_->driver.Label(name)->height(), 13);
         }
-        QCOMPARE(form_->Image2()->size(), QSize(200, 200));
-        QVERIFY(WholeGridIs(form_->Image2(), clBlue));
-        QCOMPARE(DriverFill(form_->Image1(), 1, 1), clGray);
+        QCOMPARE(w_->form.Image2()->size(), QSize(200, 200));
+        QVERIFY(WholeGridIs(w_->form.Image2(), clBlue));
+        QCOMPARE(DriverFill(w_->form.Image1(), 1, 1), clGray);
     }
 
     // Pointer moves reach the preview: the four-deck ship shows red under the pointer.
     void pointerMoveShowsPreview()
     {
-        driver_->Move(form_->Image1(), WindowDriver::CellCentre(3, 2));
+        w_->driver.Move(w_->form.Image1(), WindowDriver::CellCentre(3, 2));
         for (int x = 3; x <= 6; ++x) {
-            QCOMPARE(DriverFill(form_->Image1(), x, 2), clRed);
+            QCOMPARE(DriverFill(w_->form.Image1(), x, 2), clRed);
         }
-        QCOMPARE(DriverFill(form_->Image1(), 2, 2), clBlue);
-        QCOMPARE(DriverFill(form_->Image1(), 7, 2), clBlue);
+        QCOMPARE(DriverFill(w_->form.Image1(), 2, 2), clBlue);
+        QCOMPARE(DriverFill(w_->form.Image1(), 7, 2), clBlue);
     }
 
     // Both presses of a right double click turn the ship, so it ends as it began.
     void doubleClickIsTwoPresses()
     {
-        driver_->Move(form_->Image1(), WindowDriver::CellCentre(3, 3));
-        QTest::mouseDClick(driver_->window(), Qt::RightButton, {},
-                           driver_->InWindow(form_->Image1(), WindowDriver::CellCentre(3, 3)));
-        QCOMPARE(form_->State().Vertical, false);
-        QCOMPARE(DriverFill(form_->Image1(), 3, 3), clYellow);
-        QCOMPARE(DriverFill(form_->Image1(), 1, 1), clGreen);
+        w_->driver.Move(w_->form.Image1(), WindowDriver::CellCentre(3, 3));
+        QTest::mouseDClick(w_->driver.window(), Qt::RightButton, {},
+                           w_->driver.InWindow(w_->form.Image1(), WindowDriver::CellCentre(3, 3)));
+        QCOMPARE(w_->form.State().Vertical, false);
+        QCOMPARE(DriverFill(w_->form.Image1(), 3, 3), clYellow);
+        QCOMPARE(DriverFill(w_->form.Image1(), 1, 1), clGreen);
     }
 
     // A held left button dragged off the board delivers far positions; they change nothing.
     void dragOffTheBoardIsHarmless()
     {
-        QWindow* window = driver_->window();
-        const QPoint inside = driver_->InWindow(form_->Image1(), {5, 5});
+        QWindow* window = w_->driver.window();
+        const QPoint inside = w_->driver.InWindow(w_->form.Image1(), {5, 5});
         QTest::mouseMove(window, inside);
         QTest::mousePress(window, Qt::LeftButton, {}, inside);
-        const GameState afterPress = form_->State();
+        const GameState afterPress = w_->form.State();
         for (const QPoint far : {QPoint(-300, -300), QPoint(700, 5), QPoint(5, 700), QPoint(-15, 230)}) {
-            QTest::mouseMove(window, driver_->InWindow(form_->Image1(), far));
-            QTest::mousePress(window, Qt::RightButton, {}, driver_->InWindow(form_->Image1(), far));
-            QTest::mouseRelease(window, Qt::RightButton, {}, driver_->InWindow(form_->Image1(), far));
+            QTest::mouseMove(window, w_->driver.InWindow(w_->form.Image1(), far));
+            QTest::mousePress(window, Qt::RightButton, {}, w_->driver.InWindow(w_->form.Image1(), far));
+            QTest::mouseRelease(window, Qt::RightButton, {}, w_->driver.InWindow(w_->form.Image1(), far));
         }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, driver_->InWindow(form_->Image1(), {700, 700}));
-        QCOMPARE(form_->State().ShipStage, afterPress.ShipStage);
-        QCOMPARE(form_->State().Vertical, afterPress.Vertical);
-        QCOMPARE(form_->State().ComputerBoard, afterPress.ComputerBoard);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, w_->driver.InWindow(w_->form.Image1(), {700, 700}));
+        QCOMPARE(w_->form.State().ShipStage, afterPress.ShipStage);
+        QCOMPARE(w_->form.State().Vertical, afterPress.Vertical);
+        QCOMPARE(w_->form.State().ComputerBoard, afterPress.ComputerBoard);
     }
 
 private:
     static TColor DriverFill(BoardImage* image, int x, int y) { return WindowDriver::CellFill(image, x, y); }
 
-    std::unique_ptr<TwisterRandom> random_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<WindowDriver> driver_;
-    QStringList messages_;
+    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(TForm1Test)
