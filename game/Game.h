@@ -20,6 +20,10 @@ inline const std::string LossMessage = "Извините но вы проигр�
 // truncates toward zero, so −19 … −1 still maps to the first column or row.
 constexpr int CellOfPixel(int pixel) { return pixel / 20 + 1; }
 
+// Positions off the 200 × 200 image arrive only while a held left button drags outside it.
+// They name no cell, not even the band −19 … −1 that the division maps to the first one.
+constexpr bool OnBoardImage(int X, int Y) { return X >= 0 && Y >= 0 && X < 200 && Y < 200; }
+
 // The sunk test of the hit deck at (x, y): no intact deck of its ship is left.
 bool ShipSunk(const Board& board, int x, int y);
 // No intact deck is left in the playing area.

@@ -99,8 +99,7 @@ void Game::nash(TMouseButton button, int X, int Y)
     if (s_.ShipStage < 0) {
         return;
     }
-    // Positions off the image arrive while a held left button drags outside it: ignored.
-    if (!Board::InPlayingArea(s_.CellX, s_.CellY)) {
+    if (!OnBoardImage(X, Y)) {
         return;
     }
     if (button == TMouseButton::mbRight) {

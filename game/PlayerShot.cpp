@@ -29,8 +29,7 @@ void Game::vistrel(int X, int Y)
     if (s_.GameOver) {
         return;
     }
-    // Positions off the image arrive while a held left button drags outside it: ignored.
-    if (!Board::InPlayingArea(s_.CellX, s_.CellY)) {
+    if (!OnBoardImage(X, Y)) {
         return;
     }
     Board& board = s_.ComputerBoard;

@@ -45,7 +45,7 @@ void Game::rastkor(int X, int Y)
         }
     });
     // Off the image (a drag with the left button held) there is no ship to show.
-    if (Board::InPlayingArea(s_.CellX, s_.CellY)) {
+    if (OnBoardImage(X, Y)) {
         MarkPreview();
     }
     PaintPreview(s_.Vertical ? clYellow : clRed);
