@@ -8,10 +8,9 @@
 #include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "TestHelpers.h"
 
 namespace {
-
-int Pixel(int cell) { return (cell - 1) * 20 + 10; }
 
 const std::string LossText = "Извините но вы проиграли.\rПопробуйте с игратьещё раз!";
 
@@ -28,22 +27,6 @@ std::vector<std::string> Wounded(int x, int y)
 std::vector<std::string> Sunk(int x, int y) { return {"brush Player clRed", "fill Player " + CellName(x, y)}; }
 
 std::vector<std::string> Missed(int x, int y) { return {"brush Player clWhite", "dot Player " + CellName(x, y)}; }
-
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
-int Count(const Board& board, CellCode code)
-{
-    int n = 0;
-    ForEachPlayingCell([&](int x, int y) { n += board.at(x, y) == code ? 1 : 0; });
-    return n;
-}
 
 // The battle phase with the player's one-decks (3,8) and (5,5) and two-deck (8,1),(8,2) painted grey.
 class ComputerTurn : public ::testing::Test {

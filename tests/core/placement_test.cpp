@@ -9,28 +9,9 @@
 #include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "TestHelpers.h"
 
 namespace {
-
-int Pixel(int cell) { return (cell - 1) * 20 + 10; }
-
-// In x-then-y order, the order of the board-wide passes.
-std::vector<Cell> Sorted(std::vector<Cell> cells)
-{
-    std::sort(cells.begin(), cells.end(), [](Cell a, Cell b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    return cells;
-}
-
-std::string Describe(const std::vector<Cell>& cells)
-{
-    std::string text;
-    for (const Cell c : cells) {
-        text += '(';
-        text += CellName(c.x, c.y);
-        text += ')';
-    }
-    return text;
-}
 
 // The calls of RepaintShips for these ship cells: grey set before each fill, in x-then-y order.
 std::vector<std::string> GreyRepaint(std::vector<Cell> ships)

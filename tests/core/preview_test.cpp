@@ -8,21 +8,9 @@
 #include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "TestHelpers.h"
 
 namespace {
-
-int Pixel(int cell) { return (cell - 1) * 20 + 10; }
-
-std::string Describe(const std::vector<Cell>& cells)
-{
-    std::string text;
-    for (const Cell c : cells) {
-        text += '(';
-        text += CellName(c.x, c.y);
-        text += ')';
-    }
-    return text;
-}
 
 class Preview : public ::testing::Test {
 protected:

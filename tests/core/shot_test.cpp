@@ -7,10 +7,9 @@
 #include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "TestHelpers.h"
 
 namespace {
-
-int Pixel(int cell) { return (cell - 1) * 20 + 10; }
 
 struct Coded {
     Cell cell;
@@ -41,22 +40,6 @@ std::vector<std::string> Sunk(int x, int y)
 std::vector<std::string> Missed(int x, int y)
 {
     return {"brush Computer clWhite", "dot Computer " + CellName(x, y)};
-}
-
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
-int Count(const Board& board, CellCode code)
-{
-    int n = 0;
-    ForEachPlayingCell([&](int x, int y) { n += board.at(x, y) == code ? 1 : 0; });
-    return n;
 }
 
 // The battle phase on a revealed board: the computer's four-deck (3,5)..(6,5), two-deck (9,1),(9,2)
