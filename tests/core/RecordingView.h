@@ -12,30 +12,12 @@
 
 #include "Board.h"
 #include "Colors.h"
+#include "ColorName.h"
 #include "GameView.h"
 
 inline std::string SurfaceName(Surface surface)
 {
     return surface == Surface::PlayerCanvas ? "Player" : "Computer";
-}
-
-inline std::string ColorName(TColor color)
-{
-    struct Named {
-        TColor color;
-        const char* name;
-    };
-    static constexpr Named names[] = {
-        {clBlack, "clBlack"}, {clWhite, "clWhite"},   {clBlue, "clBlue"}, {clRed, "clRed"},
-        {clYellow, "clYellow"}, {clGreen, "clGreen"}, {clGray, "clGray"},
-    };
-    for (const Named& n : names) {
-        if (n.color == color) {
-            return n.name;
-        }
-    }
-    return "rgb(" + std::to_string(color.r) + "," + std::to_string(color.g) + "," +
-           std::to_string(color.b) + ")";
 }
 
 inline std::string ControlName(Control control)

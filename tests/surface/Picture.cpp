@@ -1,30 +1,12 @@
 // Picture.cpp: the expected-picture helpers shared by the surface and the board tests.
 #include "Picture.h"
 
+#include "ColorName.h"
+
 #include <sstream>
 #include <string>
 
 namespace {
-
-std::string Name(TColor color)
-{
-    struct Named {
-        TColor color;
-        const char* name;
-    };
-    static constexpr Named names[] = {
-        {clBlack, "clBlack"}, {clWhite, "clWhite"}, {clBlue, "clBlue"},   {clRed, "clRed"},
-        {clYellow, "clYellow"}, {clGreen, "clGreen"}, {clGray, "clGray"},
-    };
-    for (const Named& n : names) {
-        if (n.color == color) {
-            return n.name;
-        }
-    }
-    std::ostringstream out;
-    out << "rgb(" << int{color.r} << ", " << int{color.g} << ", " << int{color.b} << ")";
-    return out.str();
-}
 
 bool OnRing(int u, int v, int low, int high)
 {
@@ -35,7 +17,7 @@ bool OnRing(int u, int v, int low, int high)
 
 void PrintTo(TColor color, std::ostream* out)
 {
-    *out << Name(color);
+    *out << ColorName(color);
 }
 
 TColor ExpectedCellPixel(const CellLook& look, int u, int v)
@@ -69,7 +51,7 @@ TColor ExpectedCellPixel(const CellLook& look, int u, int v)
             if (wrong < shown) {
                 report << "\n  pixel (" << x << ", " << y << ") = cell (" << x / 20 + 1 << ", "
                        << y / 20 + 1 << ") u,v (" << x % 20 << ", " << y % 20 << "): expected "
-                       << Name(want) << ", got " << Name(got);
+                       << ColorName(want) << ", got " << ColorName(got);
             }
             ++wrong;
         }
