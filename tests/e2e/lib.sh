@@ -99,7 +99,16 @@ e2e_start_app() {
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$exe" >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
   echo "$E2E_APP_PID" >>"$E2E_TMP/pids"
-  E2E_WID=$(timeout 10 xdotool search --sync --onlyvisible --name "^${E2E_TITLE}\$" 2>/dev/null | head -n1) || true
+  # Without a UTF-8 locale xdotool cannot match the Cyrillic WM_NAME, so find the window by its
+  # class and compare the UTF-8 title instead.
+  local deadline=$((SECONDS + 10)) w
+  E2E_WID=
+  while [ -z "$E2E_WID" ] && ((SECONDS < deadline)); do
+    for w in $(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null); do
+      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$E2E_TITLE" ] && E2E_WID=$w && break
+    done
+    [ -n "$E2E_WID" ] || sleep 0.1
+  done
   if [ -z "$E2E_WID" ]; then
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program exited before showing its window: $(cat "$E2E_TMP/app.log")"
     e2e_fail "no visible window titled '$E2E_TITLE' within 10 s"
