@@ -8,7 +8,6 @@
 BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 PixelSurface& BoardImage::canvas()
