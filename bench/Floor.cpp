@@ -7,40 +7,11 @@
 // for a repaint: the least that a pointer event painted on a board can cost. --at X,Y places
 // it elsewhere, beside the game.
 #include <QApplication>
-#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 
-namespace {
-
-class RepaintOnlyBoard : public QWidget {
-public:
-    RepaintOnlyBoard(QWidget* parent, const char* name, QPoint origin)
-        : QWidget(parent), picture_(200, 200, QImage::Format_RGB32)
-    {
-        setObjectName(name);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-        setGeometry(QRect(origin, QSize(200, 200)));
-        picture_.fill(Qt::blue);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), picture_);
-    }
-    void mouseMoveEvent(QMouseEvent*) override { update(); }
-    void mousePressEvent(QMouseEvent*) override { update(); }
-
-private:
-    QImage picture_;
-};
-
-}  // namespace
+#include "RepaintOnlyBoard.h"
 
 int main(int argc, char* argv[])
 {
