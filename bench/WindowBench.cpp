@@ -145,47 +145,48 @@ void PointerMove_Floor(benchmark::State& bench)
     }
 }
 
-// A hit on the computer's board: the whole board's shots painted again, and no computer turn.
-// Each game gives its twenty decks but the last, so that no game ends.
-void ShotRepaint_Game(benchmark::State& bench)
+// Presses on the computer's board, one an iteration, the cells that `pick` chooses in each new
+// game with the player's fleet placed; the new games themselves are not timed.
+template <typename Pick>
+void PressComputerCells(benchmark::State& bench, std::uint64_t seed, Pick pick)
 {
-    Window w(11);
-    std::vector<QPoint> decks;
+    Window w(seed);
+    std::vector<QPoint> cells;
     std::size_t next = 0;
     for (auto _ : bench) {
-        if (next + 1 >= decks.size()) {
+        if (next >= cells.size() || w.form().State().GameOver) {
             bench.PauseTiming();
             w.NewGameWithFleet();
-            decks = w.ComputerCells(CellShip);
+            cells = pick(w);
             next = 0;
             bench.ResumeTiming();
         }
-        const QPoint deck = decks[next++];
-        Press(w.window(), w.form().Image2(), CellCentre(deck.x(), deck.y()));
+        const QPoint cell = cells[next++];
+        Press(w.window(), w.form().Image2(), CellCentre(cell.x(), cell.y()));
         Settle();
     }
 }
 
-// A miss on the computer's board: its shots painted again, then a whole computer turn with
-// the player's shots painted after every draw. Thirty misses a game: too few for either side
-// to win.
+// A hit: the whole board's shots painted again, and no computer turn. Each game gives its
+// twenty decks but the last, so that no game ends.
+void ShotRepaint_Game(benchmark::State& bench)
+{
+    PressComputerCells(bench, 11, [](const Window& w) {
+        std::vector<QPoint> decks = w.ComputerCells(CellShip);
+        decks.pop_back();
+        return decks;
+    });
+}
+
+// A miss: the computer's board's shots painted again, then a whole computer turn with the
+// player's shots painted after every draw. Thirty misses a game: too few for either side to win.
 void ComputerTurn_Game(benchmark::State& bench)
 {
-    Window w(13);
-    std::vector<QPoint> water;
-    std::size_t next = 0;
-    for (auto _ : bench) {
-        if (next >= std::min<std::size_t>(water.size(), 30) || w.form().State().GameOver) {
-            bench.PauseTiming();
-            w.NewGameWithFleet();
-            water = w.ComputerCells(CellEmpty);
-            next = 0;
-            bench.ResumeTiming();
-        }
-        const QPoint cell = water[next++];
-        Press(w.window(), w.form().Image2(), CellCentre(cell.x(), cell.y()));
-        Settle();
-    }
+    PressComputerCells(bench, 13, [](const Window& w) {
+        std::vector<QPoint> water = w.ComputerCells(CellEmpty);
+        water.resize(std::min<std::size_t>(water.size(), 30));
+        return water;
+    });
 }
 
 // The floor of a press: one board asks for a repaint and blits itself.

@@ -13,6 +13,9 @@ TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils
 )
 
+# The start-up measurement in bench/ watches the window's pixels arrive through XDamage.
+TEST_PACKAGES+=(libxcb-damage0-dev)
+
 # Installs the named Debian packages that dpkg does not report as installed.
 ensure_packages() {
   local missing=()
