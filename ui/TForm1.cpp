@@ -44,12 +44,6 @@ std::optional<TMouseButton> RulesButton(Qt::MouseButton button)
     }
 }
 
-// The pixels of cell (x, y) on its board image.
-QRect CellArea(int x, int y)
-{
-    return {20 * x - 20, 20 * y - 20, 20, 20};
-}
-
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry)
 {
     auto* panel = new QFrame(parent);
@@ -228,6 +222,16 @@ void TForm1::SetPenColor(Surface surface, TColor color)
 {
     Canvas(surface).setPenColor(color);
 }
+
+namespace {
+
+// The pixels of cell (x, y) on its board image.
+QRect CellArea(int x, int y)
+{
+    return {20 * x - 20, 20 * y - 20, 20, 20};
+}
+
+}  // namespace
 
 // A primitive that drew asks for its own cell to be shown again; Qt gathers the cells of a
 // handler into one repaint once it has returned, or once a message box opens.
