@@ -117,7 +117,13 @@ void PointerRouter::OnMouse(const QMouseEvent& event)
         holder_.reset();  // its release went to another window
     }
     switch (event.type()) {
-    case QEvent::MouseMove: Defer(event); break;
+    case QEvent::MouseMove:
+        if (motions_.IsReal(event, watched_).value_or(false)) {
+            OnMove(event.position());
+        } else {
+            Defer(event);
+        }
+        break;
     case QEvent::MouseButtonPress: OnPress(event.button(), event.position()); break;
     case QEvent::MouseButtonRelease:
         if (event.button() == Qt::LeftButton) {

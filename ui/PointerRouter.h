@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QPointer>
 
+#include "NativeMotions.h"
+
 class BoardImage;
 class QMouseEvent;
 class QWidget;
@@ -23,7 +25,8 @@ class QWindow;
 //   the image under the pointer, or nowhere;
 // - an image without area takes no input, and loses the pointer if it held it;
 // - only moves of the pointer are moves: Qt's own move before a press or a release at a position
-//   it had not seen is dropped;
+//   it had not seen is dropped (where the X server tells what the pointer did, a move it reported
+//   is never taken for one of Qt's);
 // - while a modal box is open the images take no input.
 // Qt's grab and its routing to widgets are bypassed: the router watches the top-level window's
 // events before Qt hands them to any widget, and the images are transparent to Qt's routing.
@@ -71,6 +74,7 @@ private:
     QWidget* window_;
     std::vector<BoardImage*> images_;
     QPointer<QWindow> watched_;
+    NativeMotions motions_;
     Holder holder_;
     std::optional<Move> pending_;
     bool flushPosted_ = false;

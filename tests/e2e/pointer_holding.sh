@@ -26,6 +26,13 @@ e2e_button up 1
 declare -A four_deck=([3,5]=gray [4,5]=gray [5,5]=gray [6,5]=gray)
 e2e_until press-without-move e2e_check_board player white four_deck
 
+# A move and a press in the same instant (xdotool sends both in one millisecond) run both: the
+# three-deck, refused past the edge, leaves its red preview.
+e2e_cell_origin player 9 1
+timeout 5 xdotool mousemove $((WIN_X + E2E_CX + 10)) $((WIN_Y + MENU_H + E2E_CY + 10)) click 1
+declare -A edge_preview=([3,5]=gray [4,5]=gray [5,5]=gray [6,5]=gray [9,1]=red [10,1]=red)
+e2e_until move-and-press-at-once e2e_check_board player blue edge_preview
+
 # The right button pressed on the panel, held onto the board: the three-deck's red preview follows.
 e2e_move 12 240
 e2e_button down 3
@@ -85,5 +92,5 @@ e2e_hover player 10 10
 held_across_new_game 1 3
 held_across_new_game 3 1
 held_across_new_game 2 1
-echo "PASS: a press alone places the ship; right held from the panel previews, dragged off keeps the turn;" \
+echo "PASS: a press alone places the ship, a move with it previews; right held from the panel previews, dragged off keeps the turn;" \
   "buttons held on the computer's board across F2 fire nothing"
