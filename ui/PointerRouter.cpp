@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -29,11 +29,6 @@ Qt::MouseButtons HeldBefore(const QMouseEvent& event)
 QPoint PixelAt(QPointF position)
 {
     return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
-
-bool ModalBoxOpen()
-{
-    return QApplication::activeModalWidget() != nullptr;
 }
 
 }  // namespace
@@ -140,7 +135,7 @@ void PointerRouter::OnPress(Qt::MouseButton button, QPointF windowPos)
     if (button == Qt::LeftButton && !holder_) {
         holder_ = ImageUnder(windowPos);
     }
-    if (target && !ModalBoxOpen()) {
+    if (target) {
         emit pressed(target, button, Local(target, windowPos));
     }
 }
@@ -148,7 +143,7 @@ void PointerRouter::OnPress(Qt::MouseButton button, QPointF windowPos)
 void PointerRouter::OnMove(QPointF windowPos)
 {
     BoardImage* target = Target(windowPos);
-    if (target && !ModalBoxOpen()) {
+    if (target) {
         emit moved(target, Local(target, windowPos));
     }
 }

@@ -26,8 +26,8 @@ class QWindow;
 // - an image without area takes no input, and loses the pointer if it held it;
 // - only moves of the pointer are moves: Qt's own move before a press or a release at a position
 //   it had not seen is dropped (where the X server tells what the pointer did, a move it reported
-//   is never taken for one of Qt's);
-// - while a modal box is open the images take no input.
+//   is never taken for one of Qt's).
+// While a modal box is open Qt itself delivers nothing to the window.
 // Qt's grab and its routing to widgets are bypassed: the router watches the top-level window's
 // events before Qt hands them to any widget, and the images are transparent to Qt's routing.
 // Presses of the other buttons are kept from Qt's widgets altogether, so that they hold nothing

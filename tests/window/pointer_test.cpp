@@ -1,11 +1,14 @@
 // pointer_test.cpp: which board a mouse event reaches, sent to the real window as the platform does.
 #include <memory>
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include "BoardImage.h"
+#include "MessageBox.h"
 #include "PointerRouter.h"
 #include "TForm1.h"
 #include "WindowDriver.h"
@@ -308,6 +311,40 @@ private slots:
         const Board before = w_->form.State().ComputerBoard;
         Script(w_->form).Run("move I2 30,30; press X1 I2 30,30; release X1 I2 30,30");
         QCOMPARE(w_->form.State().ComputerBoard, before);
+    }
+
+    // While the win message is open, presses on both boards and F2 reach nothing; Enter closes it.
+    void nothingActsWhileTheMessageIsOpen()
+    {
+        w_->form.SetMessageHandler([this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
+        PlaceFleet();
+        QList<QPoint> decks;
+        ForEachPlayingCell([&](int x, int y) {
+            if (w_->form.State().ComputerBoard.at(x, y) == CellShip) {
+                decks << QPoint(x, y);
+            }
+        });
+        const QPoint last = decks.takeLast();
+        for (const QPoint deck : decks) {
+            w_->driver.ClickComputerCell(deck.x(), deck.y());
+        }
+        bool boxSeen = false;
+        GameState duringBox;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            boxSeen = true;
+            Script(w_->form).Run("move I1 30,30; press L I1 30,30; release L I1 30,30; press R I2 5,5;"
+                                 "release R I2 5,5; press L I2 185,185; release L I2 185,185; key F2");
+            duringBox = w_->form.State();
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        w_->driver.ClickComputerCell(last.x(), last.y());
+        QVERIFY(boxSeen);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(duringBox.ShipStage, -1);
+        QCOMPARE(w_->form.State().ComputerBoard, duringBox.ComputerBoard);
+        QCOMPARE(w_->form.State().PlayerBoard, duringBox.PlayerBoard);
+        QVERIFY(w_->form.State().GameOver);
     }
 
 private:
