@@ -7,14 +7,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "BoardImage.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "PixelArt.h"
+#include "ScreenFit.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Залпорама"));
-    setWindowIcon(QIcon(QStringLiteral(":/zalporama.xpm")));
+    setWindowIcon(PixelArt::WindowIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -80,8 +84,21 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     BuildMenu();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(273, 141);
+    PlaceOnScreen();
     FormCreate();
+}
+
+// The window stands at 273, 141 wherever it fits; on a smaller or more scaled screen it moves just
+// enough to be whole, since a window off the screen cannot be played.
+void TForm1::PlaceOnScreen()
+{
+    const QPoint place(273, 141);
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(place);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    move(screen != nullptr ? FitOnScreen(QRect(place, frameGeometry().size()), screen->availableGeometry()) : place);
 }
 
 QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)

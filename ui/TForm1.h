@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlaceOnScreen();
     void BuildMenu();
     void BuildPlayerSide(QWidget* client);
     void BuildComputerSide(QWidget* client);
