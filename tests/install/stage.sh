@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Test fixture: installs the build into a fresh staging root, as a package would lay it out under /usr.
+# Usage: stage.sh BUILD_DIR STAGE_DIR
+set -eu -o pipefail
+build=${1:?usage: stage.sh BUILD_DIR STAGE_DIR}
+stage=${2:?usage: stage.sh BUILD_DIR STAGE_DIR}
+rm -rf "$stage"
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+echo "PASS: staged in $stage"
