@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine.cpp: --help and --version through QCommandLineParser, and Qt's own options let pass.
 #include "CommandLine.h"
 

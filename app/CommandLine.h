@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine.h: the program's options, answered before any window or display is needed.
 #pragma once
 

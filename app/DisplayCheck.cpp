@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DisplayCheck.cpp: a message handler that stands guard while QApplication opens the display.
 #include "DisplayCheck.h"
 

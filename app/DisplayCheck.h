@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DisplayCheck.h: turns Qt's abort when no display can be opened into one line and an exit status.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main.cpp: the start-up of the program, step by step; nothing else.
 #include <QApplication>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening flags that Debian builds its packages with: PIE, full RELRO with bind-now,
 # fortified libc calls and stack protection.
 option(ZALPORAMA_HARDENING "Build with PIE, bind-now, fortify and stack protection" ON)

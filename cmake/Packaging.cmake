@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by "cpack -G DEB" in the build folder.
 set(ZALPORAMA_MAINTAINER "The Zalporama developers <developers@zalporama.invalid>"
     CACHE STRING "Maintainer of the Debian package, as \"Name <address>\"")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what the last "cmake --install" of a build folder installed, as listed in its manifest.
 # Usage: cmake -DMANIFEST=BUILD/install_manifest.txt -P Uninstall.cmake (DESTDIR as at install time).
 if(NOT EXISTS "${MANIFEST}")

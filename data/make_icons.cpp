@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_icons.cpp: writes the installed icons, the hicolor PNGs and the scalable SVG, from the pixel art.
 // Usage: make_icons ICON_NAME OUTPUT_DIR; the files land in OUTPUT_DIR/hicolor/SIZE/apps/.
 #include <cstdio>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./test: install what is missing, then configure and build.
 
 # Packages needed to build and start the game.

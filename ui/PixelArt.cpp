@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PixelArt.cpp: the drawings come from the resources, read once and scaled on demand.
 #include "PixelArt.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PixelArt.h: the program's icon, two pieces of pixel art scaled by whole numbers to any size.
 #pragma once
 

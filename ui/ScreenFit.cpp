@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScreenFit.cpp: one axis at a time, the far edge pulled in first, the near edge kept last.
 #include "ScreenFit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.cpp: the main window's layout, its handlers, and the view the rules paint through.
 #include "TForm1.h"
 

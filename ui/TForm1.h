@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.h: the main window: both boards, their labels, the prompt and the menu; it shows
 // the game and passes the mouse and the menu to the rules.
 #pragma once

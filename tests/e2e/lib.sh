@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the end-to-end tests: a private X server, the game's window, screenshots, pixels and board cells.
 # Sourced by the test scripts, which run under "set -eu -o pipefail". E2E_KEEP=1 keeps the screenshots of a pass.
 # shellcheck disable=SC2034  # the constants and E2E_KINDS are for the scripts that source this file

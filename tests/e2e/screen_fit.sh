@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the window's place on a real X screen of a given size and Qt scale factor.
 # Usage: screen_fit.sh PATH_TO_ZALPORAMA SCREEN SCALE EXPECT, with SCREEN as WIDTHxHEIGHT and EXPECT
 #   home   the window's top-left corner stands at 273, 141 (in device-independent pixels)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end on Wayland: a headless Weston runs the game through Qt's Wayland plugin. The game must map a
 # toplevel with its app id and the window's size, and Weston's screenshot must show the white grid.
 # Usage: wayland.sh PATH_TO_ZALPORAMA

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Test fixture: builds the Debian package of the build folder with CPack, into a folder of its own.
 # Usage: build_deb.sh BUILD_DIR OUT_DIR
 set -eu -o pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package: lintian, its control fields, and a hardened, stripped program.
 # Usage: check_deb.sh CASE DEB_DIR, CASE one of: lintian contents
 set -eu -o pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks one aspect of a staged install with the tools that distributions and software centres use.
 # Usage: check_install.sh CASE STAGE_DIR SOURCE_DIR, CASE one of: desktop metainfo compose icons man
 set -eu -o pipefail

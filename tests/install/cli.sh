@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line and the start without a display: exit status, where the answer goes, how many lines.
 # Usage: cli.sh PATH_TO_ZALPORAMA VERSION
 # Every case runs without any display: a case that tried to open a window could not exit 0.

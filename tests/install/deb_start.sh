@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package unpacked into a temporary root: its menu entry's command starts the game under Xvfb,
 # with the white grid, the window class that the entry names, and a window icon in every installed size.
 # Usage: deb_start.sh DEB_DIR

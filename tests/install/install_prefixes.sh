@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "cmake --install" to /usr, /usr/local and ~/.local: the menu entry's command and icon resolve there,
 # and the "uninstall" target removes every file that the install put in place.
 # Usage: install_prefixes.sh BUILD_DIR VERSION

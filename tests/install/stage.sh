@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Test fixture: installs the build into a fresh staging root, as a package would lay it out under /usr.
 # Usage: stage.sh BUILD_DIR STAGE_DIR
 set -eu -o pipefail

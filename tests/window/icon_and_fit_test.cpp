@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icon_and_fit_test.cpp: the icon scaled from the pixel art, and the window's place on small screens.
 #include <QImage>
 #include <QTest>

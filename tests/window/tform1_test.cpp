@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tform1_test.cpp: the main window's layout, menu, phases and wiring, under the offscreen platform.
 #include <memory>
 
