@@ -7,20 +7,12 @@ set -eu -o pipefail
 case_name=${1:?usage: check_deb.sh CASE DEB_DIR}
 debs=("${2:?usage: check_deb.sh CASE DEB_DIR}"/zalporama_*.deb)
 deb=${debs[0]}
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-deb.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-fail() {
-  printf 'FAIL: %s\n' "$1" >&2
-  shift
-  [ $# -eq 0 ] || printf '  %s\n' "$@" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 [ -f "$deb" ] || fail "no package in $2"
 
 # Errors and warnings fail; the informational and pedantic tags, should any come, are shown.
 check_lintian() {
-  command -v lintian >/dev/null || fail "'lintian' is not installed"
+  need lintian
   local out rc=0 bad
   out=$(lintian --pedantic --display-info --color=never "$deb" 2>&1) || rc=$?
   out=$(grep -v '^running with root privileges' <<<"$out" || true)

@@ -9,22 +9,7 @@ stage=${2:?}
 source_dir=${3:?}
 readonly APP_ID=org.zalporama.Zalporama
 readonly SIZES=(16 22 24 32 48 64 128 256)
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-install.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-
-fail() {
-  printf 'FAIL: %s\n' "$1" >&2
-  shift
-  [ $# -eq 0 ] || printf '  %s\n' "$@" >&2
-  exit 1
-}
-
-need() {
-  local tool
-  for tool in "$@"; do
-    command -v "$tool" >/dev/null || fail "'$tool' is not installed (scripts/common.sh lists the packages)"
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Fails unless the command prints nothing at all, on either stream, and succeeds.
 silent() {

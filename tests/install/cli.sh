@@ -5,11 +5,9 @@
 # Usage: cli.sh PATH_TO_ZALPORAMA VERSION
 # Every case runs without any display: a case that tried to open a window could not exit 0.
 set -eu -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 exe=${1:?usage: cli.sh PATH_TO_ZALPORAMA VERSION}
 version=${2:?usage: cli.sh PATH_TO_ZALPORAMA VERSION}
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-cli.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-failures=()
 
 # name | environment | arguments | exit status | stdout (extended regex, empty: nothing) | stderr: lines, regex
 cases=(
@@ -55,9 +53,4 @@ for entry in "${cases[@]}"; do
   fi
 done
 
-if [ ${#failures[@]} -gt 0 ]; then
-  printf 'FAIL: %s\n' "command line" >&2
-  printf '  %s\n' "${failures[@]}" >&2
-  exit 1
-fi
-echo "PASS: ${#cases[@]} command lines answered as expected"
+report_cases "command line" "${#cases[@]} command lines answered as expected"

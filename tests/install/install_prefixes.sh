@@ -5,11 +5,9 @@
 # and the "uninstall" target removes every file that the install put in place.
 # Usage: install_prefixes.sh BUILD_DIR VERSION
 set -eu -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 build=${1:?usage: install_prefixes.sh BUILD_DIR VERSION}
 version=${2:?usage: install_prefixes.sh BUILD_DIR VERSION}
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-prefixes.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-failures=()
 
 # name | prefix | DESTDIR (empty: none, a real install into a scratch home)
 cases=(
@@ -47,9 +45,5 @@ for entry in "${cases[@]}"; do
   [ -z "$left" ] || failures+=("$name: uninstall left files behind: $left")
 done
 
-if [ ${#failures[@]} -gt 0 ]; then
-  echo "FAIL: install and uninstall" >&2
-  printf '  %s\n' "${failures[@]}" >&2
-  exit 1
-fi
-echo "PASS: to /usr, /usr/local and ~/.local the menu entry's command and icon resolve; uninstall removes it all"
+report_cases "install and uninstall" \
+  "to /usr, /usr/local and ~/.local the menu entry's command and icon resolve; uninstall removes it all"
