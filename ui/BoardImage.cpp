@@ -1,14 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardImage.cpp: shows the surface at full size from the top-left corner, never smoothed.
 #include "BoardImage.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
 {
-    setMouseTracking(true);
     // It paints every pixel of what it is asked to, so Qt need not paint the panel beneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -42,19 +42,4 @@ void BoardImage::paintEvent(QPaintEvent* event)
     for (const QRect& rest : uncovered) {
         painter.fillRect(rest, palette().window());
     }
-}
-
-void BoardImage::mousePressEvent(QMouseEvent* event)
-{
-    emit pressed(event->button(), event->position().toPoint());
-}
-
-void BoardImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    emit pressed(event->button(), event->position().toPoint());
-}
-
-void BoardImage::mouseMoveEvent(QMouseEvent* event)
-{
-    emit moved(event->position().toPoint());
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.cpp: the main window's layout, its handlers, and the view the rules paint through.
 #include "TForm1.h"
 
@@ -7,14 +9,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "BoardImage.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "PixelArt.h"
+#include "PointerRouter.h"
+#include "ScreenFit.h"
 
 namespace {
 
@@ -62,7 +69,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Залпорама"));
-    setWindowIcon(QIcon(QStringLiteral(":/zalporama.xpm")));
+    setWindowIcon(PixelArt::WindowIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -78,10 +85,26 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     BuildPlayerSide(client);
     BuildComputerSide(client);
     BuildMenu();
+    router_ = new PointerRouter(this, {image1_, image2_});
+    connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
+    connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(273, 141);
+    PlaceOnScreen();
     FormCreate();
+}
+
+// The window stands at 273, 141 wherever it fits; on a smaller or more scaled screen it moves just
+// enough to be whole, since a window off the screen cannot be played.
+void TForm1::PlaceOnScreen()
+{
+    const QPoint place(273, 141);
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(place);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    move(screen != nullptr ? FitOnScreen(QRect(place, frameGeometry().size()), screen->availableGeometry()) : place);
 }
 
 QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
@@ -102,8 +125,6 @@ void TForm1::BuildPlayerSide(QWidget* client)
     image1_ = new BoardImage(panel1_);
     image1_->setObjectName("Image1");
     image1_->setGeometry(14, 24, 200, 200);
-    connect(image1_, &BoardImage::pressed, this, &TForm1::nash);
-    connect(image1_, &BoardImage::moved, this, &TForm1::rastkor);
 
     AddLabel(panel1_, "Label1", {22, 8, 184, 13}, ColumnLetters);
     for (int row = 0; row < 10; ++row) {
@@ -120,7 +141,6 @@ void TForm1::BuildComputerSide(QWidget* client)
     image2_ = new BoardImage(panel2_);
     image2_->setObjectName("Image2");
     image2_->setGeometry(24, 24, 0, 0);  // no area until the player's fleet is complete
-    connect(image2_, &BoardImage::pressed, this, &TForm1::vistrel);
 
     labels_[Control::Label13] = AddLabel(panel2_, "Label13", {32, 8, 184, 13}, ColumnLetters);
     for (int row = 0; row < 10; ++row) {
@@ -175,23 +195,25 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TForm1::nash(Qt::MouseButton button, QPoint position)
+// Image1's mouse-down goes to nash, Image2's to vistrel, which fires with every button; only
+// Image1 has a move handler.
+void TForm1::OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position)
 {
-    if (const auto rulesButton = RulesButton(button)) {
+    const auto rulesButton = RulesButton(button);
+    if (!rulesButton) {
+        return;
+    }
+    if (image == image1_) {
         game_.nash(*rulesButton, position.x(), position.y());
+    } else {
+        game_.vistrel(position.x(), position.y());
     }
 }
 
-void TForm1::rastkor(QPoint position)
+void TForm1::OnMouseMove(BoardImage* image, QPoint position)
 {
-    game_.rastkor(position.x(), position.y());
-}
-
-// Every button fires; which one does not matter to the shot.
-void TForm1::vistrel(Qt::MouseButton button, QPoint position)
-{
-    if (RulesButton(button)) {
-        game_.vistrel(position.x(), position.y());
+    if (image == image1_) {
+        game_.rastkor(position.x(), position.y());
     }
 }
 

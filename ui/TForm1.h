@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.h: the main window: both boards, their labels, the prompt and the menu; it shows
 // the game and passes the mouse and the menu to the rules.
 #pragma once
@@ -18,6 +20,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class PixelSurface;
+class PointerRouter;
 
 class TForm1 : public QMainWindow, private GameView {
     Q_OBJECT
@@ -44,14 +47,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlaceOnScreen();
     void BuildMenu();
     void BuildPlayerSide(QWidget* client);
     void BuildComputerSide(QWidget* client);
     QLabel* AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 
-    void nash(Qt::MouseButton button, QPoint position);
-    void rastkor(QPoint position);
-    void vistrel(Qt::MouseButton button, QPoint position);
+    void OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position);
+    void OnMouseMove(BoardImage* image, QPoint position);
 
     PixelSurface& Canvas(Surface surface);
     BoardImage* ImageOf(Surface surface) const;
@@ -77,6 +80,7 @@ private:
     BoardImage* image1_ = nullptr;
     BoardImage* image2_ = nullptr;
     std::map<Control, QLabel*> labels_;
+    PointerRouter* router_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n3_ = nullptr;
 };
