@@ -36,8 +36,8 @@ int main(int argc, char* argv[])
     window.setCentralWidget(client);
     if (boards) {
         // The game's board images, in client coordinates.
-        new RepaintOnlyBoard(client, "Image1", {22, 32});
-        new RepaintOnlyBoard(client, "Image2", {263, 32});
+        new RepaintOnlyBoard(client, "Image1", {22, 32}, RepaintOnlyBoard::RepaintsOnMoves);
+        new RepaintOnlyBoard(client, "Image2", {263, 32}, RepaintOnlyBoard::IgnoresMoves);
     }
     window.move(place);
     window.show();

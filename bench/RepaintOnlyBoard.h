@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // RepaintOnlyBoard.h: the floor of a board: an opaque 200 × 200 image whose pointer handlers
-// only ask for a repaint, and whose paint is one blit of the whole picture.
+// only ask for a repaint, and whose paint is one blit of the whole picture. As in the game, only
+// the player's board has a handler for moves.
 #pragma once
 
 #include <QImage>
@@ -11,8 +12,10 @@
 
 class RepaintOnlyBoard : public QWidget {
 public:
-    RepaintOnlyBoard(QWidget* parent, const char* name, QPoint origin)
-        : QWidget(parent), picture_(200, 200, QImage::Format_RGB32)
+    enum Moves { IgnoresMoves, RepaintsOnMoves };
+
+    RepaintOnlyBoard(QWidget* parent, const char* name, QPoint origin, Moves moves)
+        : QWidget(parent), picture_(200, 200, QImage::Format_RGB32), moves_(moves)
     {
         setObjectName(name);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -27,9 +30,15 @@ protected:
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), picture_);
     }
-    void mouseMoveEvent(QMouseEvent*) override { update(); }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        if (moves_ == RepaintsOnMoves) {
+            update();
+        }
+    }
     void mousePressEvent(QMouseEvent*) override { update(); }
 
 private:
     QImage picture_;
+    Moves moves_;
 };

@@ -101,7 +101,9 @@ private:
 // The floor: the same window size, with repaint-only boards where the game has its own.
 class FloorWindow {
 public:
-    FloorWindow() : player_(&window_, "Image1", {22, 32}), computer_(&window_, "Image2", {263, 32})
+    FloorWindow()
+        : player_(&window_, "Image1", {22, 32}, RepaintOnlyBoard::RepaintsOnMoves),
+          computer_(&window_, "Image2", {263, 32}, RepaintOnlyBoard::IgnoresMoves)
     {
         window_.setFixedSize(483, 257);
         window_.show();
@@ -146,7 +148,8 @@ void PointerMove_Floor(benchmark::State& bench)
 }
 
 // Presses on the computer's board, one an iteration, the cells that `pick` chooses in each new
-// game with the player's fleet placed; the new games themselves are not timed.
+// game with the player's fleet placed, the pointer moved onto each cell first as a hand would
+// move it; the new games themselves are not timed.
 template <typename Pick>
 void PressComputerCells(benchmark::State& bench, std::uint64_t seed, Pick pick)
 {
@@ -162,6 +165,7 @@ void PressComputerCells(benchmark::State& bench, std::uint64_t seed, Pick pick)
             bench.ResumeTiming();
         }
         const QPoint cell = cells[next++];
+        Move(w.window(), w.form().Image2(), CellCentre(cell.x(), cell.y()));
         Press(w.window(), w.form().Image2(), CellCentre(cell.x(), cell.y()));
         Settle();
     }
@@ -189,13 +193,15 @@ void ComputerTurn_Game(benchmark::State& bench)
     });
 }
 
-// The floor of a press: one board asks for a repaint and blits itself.
+// The floor of a press, the pointer moved there first: the board asks for a repaint and blits
+// itself.
 void Press_Floor(benchmark::State& bench)
 {
     FloorWindow w;
     int cell = 0;
     for (auto _ : bench) {
         cell = (cell + 7) % 100;
+        Move(w.window(), w.computer(), CellCentre(cell % 10 + 1, cell / 10 + 1));
         Press(w.window(), w.computer(), CellCentre(cell % 10 + 1, cell / 10 + 1));
         Settle();
     }
