@@ -125,26 +125,32 @@ private:
 
 // A pointer move over the player's board in the placement phase, each to another cell, so
 // that the ship's preview moves with it.
-void PointerMove_Game(benchmark::State& bench)
+// Each iteration moves the pointer onto the next of the board's cells in a fixed stride, and
+// presses there if asked to.
+void SweepCells(benchmark::State& bench, QWindow* window, QWidget* board, bool press)
 {
-    Window w(7);
     int cell = 0;
     for (auto _ : bench) {
         cell = (cell + 7) % 100;
-        Move(w.window(), w.form().Image1(), CellCentre(cell % 10 + 1, cell / 10 + 1));
+        const QPoint centre = CellCentre(cell % 10 + 1, cell / 10 + 1);
+        Move(window, board, centre);
+        if (press) {
+            Press(window, board, centre);
+        }
         Settle();
     }
+}
+
+void PointerMove_Game(benchmark::State& bench)
+{
+    Window w(7);
+    SweepCells(bench, w.window(), w.form().Image1(), false);
 }
 
 void PointerMove_Floor(benchmark::State& bench)
 {
     FloorWindow w;
-    int cell = 0;
-    for (auto _ : bench) {
-        cell = (cell + 7) % 100;
-        Move(w.window(), w.player(), CellCentre(cell % 10 + 1, cell / 10 + 1));
-        Settle();
-    }
+    SweepCells(bench, w.window(), w.player(), false);
 }
 
 // Presses on the computer's board, one an iteration, the cells that `pick` chooses in each new
@@ -198,13 +204,7 @@ void ComputerTurn_Game(benchmark::State& bench)
 void Press_Floor(benchmark::State& bench)
 {
     FloorWindow w;
-    int cell = 0;
-    for (auto _ : bench) {
-        cell = (cell + 7) % 100;
-        Move(w.window(), w.computer(), CellCentre(cell % 10 + 1, cell / 10 + 1));
-        Press(w.window(), w.computer(), CellCentre(cell % 10 + 1, cell / 10 + 1));
-        Settle();
-    }
+    SweepCells(bench, w.window(), w.computer(), true);
 }
 
 BENCHMARK(PointerMove_Game)->Unit(benchmark::kMicrosecond);
