@@ -3,7 +3,7 @@
 # Packages needed to build and start the game.
 RUN_PACKAGES=(
   cmake g++ make pkgconf
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xinput-dev
   fonts-liberation2 fontconfig
 )
 

@@ -2,13 +2,9 @@
 #include "BoardImage.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 
-BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-}
+BoardImage::BoardImage(QWidget* parent) : QWidget(parent) {}
 
 PixelSurface& BoardImage::canvas()
 {
@@ -28,19 +24,4 @@ void BoardImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(0, 0), image);
-}
-
-void BoardImage::mousePressEvent(QMouseEvent* event)
-{
-    emit pressed(event->button(), event->position().toPoint());
-}
-
-void BoardImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    emit pressed(event->button(), event->position().toPoint());
-}
-
-void BoardImage::mouseMoveEvent(QMouseEvent* event)
-{
-    emit moved(event->position().toPoint());
 }

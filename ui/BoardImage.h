@@ -1,4 +1,4 @@
-// BoardImage.h: a board image showing its pixel surface and reporting mouse presses and moves.
+// BoardImage.h: a board image showing its pixel surface; its mouse input comes from PointerRouter.
 #pragma once
 
 #include <optional>
@@ -18,16 +18,8 @@ public:
     PixelSurface& canvas();
     bool hasCanvas() const { return surface_.has_value(); }
 
-signals:
-    void pressed(Qt::MouseButton button, QPoint position);
-    void moved(QPoint position);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    // Each press of a double click is a press like any other.
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     std::optional<PixelSurface> surface_;

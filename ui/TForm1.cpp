@@ -15,6 +15,7 @@
 #include "BoardImage.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "PointerRouter.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     BuildPlayerSide(client);
     BuildComputerSide(client);
     BuildMenu();
+    router_ = new PointerRouter(this, {image1_, image2_});
+    connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
+    connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(273, 141);
@@ -102,8 +106,6 @@ void TForm1::BuildPlayerSide(QWidget* client)
     image1_ = new BoardImage(panel1_);
     image1_->setObjectName("Image1");
     image1_->setGeometry(14, 24, 200, 200);
-    connect(image1_, &BoardImage::pressed, this, &TForm1::nash);
-    connect(image1_, &BoardImage::moved, this, &TForm1::rastkor);
 
     AddLabel(panel1_, "Label1", {22, 8, 184, 13}, ColumnLetters);
     for (int row = 0; row < 10; ++row) {
@@ -120,7 +122,6 @@ void TForm1::BuildComputerSide(QWidget* client)
     image2_ = new BoardImage(panel2_);
     image2_->setObjectName("Image2");
     image2_->setGeometry(24, 24, 0, 0);  // no area until the player's fleet is complete
-    connect(image2_, &BoardImage::pressed, this, &TForm1::vistrel);
 
     labels_[Control::Label13] = AddLabel(panel2_, "Label13", {32, 8, 184, 13}, ColumnLetters);
     for (int row = 0; row < 10; ++row) {
@@ -175,23 +176,25 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TForm1::nash(Qt::MouseButton button, QPoint position)
+// Image1's mouse-down goes to nash, Image2's to vistrel, which fires with every button; only
+// Image1 has a move handler.
+void TForm1::OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position)
 {
-    if (const auto rulesButton = RulesButton(button)) {
+    const auto rulesButton = RulesButton(button);
+    if (!rulesButton) {
+        return;
+    }
+    if (image == image1_) {
         game_.nash(*rulesButton, position.x(), position.y());
+    } else {
+        game_.vistrel(position.x(), position.y());
     }
 }
 
-void TForm1::rastkor(QPoint position)
+void TForm1::OnMouseMove(BoardImage* image, QPoint position)
 {
-    game_.rastkor(position.x(), position.y());
-}
-
-// Every button fires; which one does not matter to the shot.
-void TForm1::vistrel(Qt::MouseButton button, QPoint position)
-{
-    if (RulesButton(button)) {
-        game_.vistrel(position.x(), position.y());
+    if (image == image1_) {
+        game_.rastkor(position.x(), position.y());
     }
 }
 

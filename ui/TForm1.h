@@ -18,6 +18,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class PixelSurface;
+class PointerRouter;
 
 class TForm1 : public QMainWindow, private GameView {
     Q_OBJECT
@@ -49,9 +50,8 @@ private:
     void BuildComputerSide(QWidget* client);
     QLabel* AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 
-    void nash(Qt::MouseButton button, QPoint position);
-    void rastkor(QPoint position);
-    void vistrel(Qt::MouseButton button, QPoint position);
+    void OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position);
+    void OnMouseMove(BoardImage* image, QPoint position);
 
     PixelSurface& Canvas(Surface surface);
     BoardImage* ImageOf(Surface surface) const;
@@ -77,6 +77,7 @@ private:
     BoardImage* image1_ = nullptr;
     BoardImage* image2_ = nullptr;
     std::map<Control, QLabel*> labels_;
+    PointerRouter* router_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n3_ = nullptr;
 };

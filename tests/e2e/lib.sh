@@ -8,7 +8,7 @@ readonly E2E_CLIENT_W=483 E2E_CLIENT_H=257
 readonly E2E_PLAYER_X=22 E2E_PLAYER_Y=32
 readonly E2E_COMPUTER_X=263 E2E_COMPUTER_Y=32
 
-readonly C_BLACK=000000 C_WHITE=ffffff C_BLUE=0000ff C_GRAY=808080 C_YELLOW=ffff00 C_RED=ff0000
+readonly C_BLACK=000000 C_WHITE=ffffff C_BLUE=0000ff C_GRAY=808080 C_YELLOW=ffff00 C_RED=ff0000 C_GREEN=008000
 
 # Pixel rows are sliced as bytes, which is much faster in the C locale; the game gets the caller's locale.
 E2E_CALLER_LOCALE=(-u LC_ALL)
@@ -70,7 +70,8 @@ e2e_start_x() {
   for tool in Xvfb xdotool xwininfo import convert od awk timeout; do
     command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
   done
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+  # -noreset: the pointer stays where a test put it when the last client goes.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   echo "$E2E_XVFB_PID" >>"$E2E_TMP/pids"
   e2e_watchdog
@@ -92,7 +93,7 @@ e2e_start_x() {
 e2e_start_app() {
   local exe=$1 info
   [ -x "$exe" ] || e2e_fail "no executable program at '$exe'"
-  mkdir -m 700 "$E2E_TMP/runtime"
+  mkdir -p -m 700 "$E2E_TMP/runtime"
   # The pixel geometry under test must not be rescaled by whatever the caller's environment asks of Qt.
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI \
     -u QT_ENABLE_HIGHDPI_SCALING -u WAYLAND_DISPLAY "${E2E_CALLER_LOCALE[@]}" \
@@ -119,6 +120,13 @@ e2e_start_app() {
   WIN_W=$(awk -F: '/^ *Width/ {print $2 + 0}' <<<"$info")
   WIN_H=$(awk -F: '/^ *Height/ {print $2 + 0}' <<<"$info")
   MENU_H=$((WIN_H - E2E_CLIENT_H))
+}
+
+# Ends the game started by e2e_start_app, so that the next one starts afresh.
+e2e_stop_app() {
+  kill "$E2E_APP_PID" 2>/dev/null || true
+  wait "$E2E_APP_PID" 2>/dev/null || true
+  E2E_APP_PID=
 }
 
 e2e_focus() {
@@ -152,14 +160,14 @@ e2e_colour() {
   local name
   case $1 in
     "$C_BLACK") name=black ;; "$C_WHITE") name=white ;; "$C_BLUE") name=blue ;;
-    "$C_GRAY") name=gray ;; "$C_YELLOW") name=yellow ;; "$C_RED") name=red ;;
+    "$C_GRAY") name=gray ;; "$C_YELLOW") name=yellow ;; "$C_RED") name=red ;; "$C_GREEN") name=green ;;
     *) name=colour ;;
   esac
   REPLY="$name $((16#${1:0:2})),$((16#${1:2:2})),$((16#${1:4:2}))"
 }
 
 # Builds E2E_PATTERNS[$1]: the 400 colours of a cell painted as kind $1, rows top to bottom, run together.
-#   white, blue, gray, red, yellow  filled cell: black one-pixel ring, that colour inside
+#   white, blue, gray, red, yellow, green  filled cell: black one-pixel ring, that colour inside
 #   miss      blue cell with a white 10x10 dot (black ring at u, v = 5 and 14)
 #   wounded   gray cell with a red cross (the computer's board)
 #   crossed   gray cell with a yellow cross (the player's board)
@@ -168,7 +176,7 @@ e2e_pattern() {
   [ -n "${E2E_PATTERNS[$kind]+set}" ] && return 0
   case $kind in
     white) fill=$C_WHITE ;; blue | miss) fill=$C_BLUE ;; gray) fill=$C_GRAY ;;
-    red) fill=$C_RED ;; yellow) fill=$C_YELLOW ;;
+    red) fill=$C_RED ;; yellow) fill=$C_YELLOW ;; green) fill=$C_GREEN ;;
     wounded) fill=$C_GRAY cross=$C_RED ;; crossed) fill=$C_GRAY cross=$C_YELLOW ;;
     *) e2e_fail "unknown cell kind '$kind'" ;;
   esac
@@ -289,4 +297,60 @@ e2e_click() {
   e2e_hover "$1" "$2" "$3"
   timeout 5 xdotool click "${4:-1}" || e2e_fail "could not click on cell ($2,$3) of the $1 board"
   sleep 0.1
+}
+
+# Only the prompt's text may stand where the computer's board would be: no blue, no grid lines, and mostly the
+# panel's own background, sampled in a corner of the panel away from every label.
+check_no_computer_board() {
+  local bg row x y c blue=0 onbg=0 hrun hlong=0 vlong=0
+  local -a vrun=()
+  e2e_px $((E2E_COMPUTER_X - 19)) $((E2E_COMPUTER_Y - 19))
+  bg=$REPLY
+  for ((x = 0; x < 200; x++)); do vrun[x]=0; done
+  for ((y = 0; y < 200; y++)); do
+    e2e_span "$E2E_COMPUTER_X" $((E2E_COMPUTER_Y + y)) 200
+    row=$REPLY
+    hrun=0
+    for ((x = 0; x < 200; x++)); do
+      c=${row:x * 6:6}
+      if [ "$c" = "$C_BLACK" ]; then
+        hrun=$((hrun + 1)) vrun[x]=$((vrun[x] + 1))
+        if ((hrun > hlong)); then hlong=$hrun; fi
+        if ((vrun[x] > vlong)); then vlong=${vrun[x]}; fi
+      else
+        hrun=0 vrun[x]=0
+        if [ "$c" = "$bg" ]; then
+          onbg=$((onbg + 1))
+        elif [ "$c" = "$C_BLUE" ]; then
+          blue=$((blue + 1))
+        fi
+      fi
+    done
+  done
+  local where="computer's side in the placement phase"
+  ((blue == 0)) || E2E_ERRORS+=("$where: $blue blue pixels where its board would be, expected none")
+  ((hlong < 40)) || E2E_ERRORS+=("$where: a horizontal black line of $hlong px where its board would be")
+  ((vlong < 40)) || E2E_ERRORS+=("$where: a vertical black line of $vlong px where its board would be")
+  e2e_colour "$bg"
+  ((onbg * 10 >= 40000 * 8)) ||
+    E2E_ERRORS+=("$where: only $onbg of 40000 pixels where its board would be show the panel's background ($REPLY)")
+}
+
+# Presses ($1 = down) or releases ($1 = up) button $2 where the pointer is, without moving it.
+e2e_button() {
+  timeout 5 xdotool "mouse$1" "$2" || e2e_fail "could not send mouse$1 of button $2"
+  sleep 0.1
+}
+
+# Sends the key $1 (an X keysym name such as F2) to the focused window.
+e2e_key() {
+  timeout 5 xdotool key "$1" || e2e_fail "could not send the key $1"
+  sleep 0.2
+}
+
+# Fails unless the game shows exactly one window, so no message box has opened; $1 says when.
+e2e_expect_one_window() {
+  local n
+  n=$(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null | wc -l)
+  [ "$n" -eq 1 ] || e2e_fail "$1: expected the main window alone, found $n visible windows of the game"
 }

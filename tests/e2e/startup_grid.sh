@@ -56,43 +56,6 @@ check_player_board_place() {
     E2E_ERRORS+=("player's board edges in client pixels below a $MENU_H-px menu bar: expected $expected, got $found")
 }
 
-# Only the prompt's text may stand where the computer's board would be: no blue, no grid lines, and mostly the
-# panel's own background, sampled in a corner of the panel away from every label.
-check_no_computer_board() {
-  local bg row x y c blue=0 onbg=0 hrun hlong=0 vlong=0
-  local -a vrun=()
-  e2e_px $((E2E_COMPUTER_X - 19)) $((E2E_COMPUTER_Y - 19))
-  bg=$REPLY
-  for ((x = 0; x < 200; x++)); do vrun[x]=0; done
-  for ((y = 0; y < 200; y++)); do
-    e2e_span "$E2E_COMPUTER_X" $((E2E_COMPUTER_Y + y)) 200
-    row=$REPLY
-    hrun=0
-    for ((x = 0; x < 200; x++)); do
-      c=${row:x * 6:6}
-      if [ "$c" = "$C_BLACK" ]; then
-        hrun=$((hrun + 1)) vrun[x]=$((vrun[x] + 1))
-        if ((hrun > hlong)); then hlong=$hrun; fi
-        if ((vrun[x] > vlong)); then vlong=${vrun[x]}; fi
-      else
-        hrun=0 vrun[x]=0
-        if [ "$c" = "$bg" ]; then
-          onbg=$((onbg + 1))
-        elif [ "$c" = "$C_BLUE" ]; then
-          blue=$((blue + 1))
-        fi
-      fi
-    done
-  done
-  local where="computer's side before the fleet is placed"
-  ((blue == 0)) || E2E_ERRORS+=("$where: $blue blue pixels where its board would be, expected none")
-  ((hlong < 40)) || E2E_ERRORS+=("$where: a horizontal black line of $hlong px where its board would be")
-  ((vlong < 40)) || E2E_ERRORS+=("$where: a vertical black line of $vlong px where its board would be")
-  e2e_colour "$bg"
-  ((onbg * 10 >= 40000 * 8)) ||
-    E2E_ERRORS+=("$where: only $onbg of 40000 pixels where its board would be show the panel's background ($REPLY)")
-}
-
 declare -A everywhere_white=()
 
 check_startup() {

@@ -1,0 +1,41 @@
+// NativeMotions.h: the pointer motions the X server reported, so that a move Qt makes up can be
+// told from one the pointer made; on other platforms it knows nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include <QAbstractNativeEventFilter>
+#include <QPointF>
+
+class QMouseEvent;
+class QWindow;
+
+class NativeMotions : public QAbstractNativeEventFilter {
+public:
+    NativeMotions();
+    ~NativeMotions() override;
+    NativeMotions(const NativeMotions&) = delete;
+    NativeMotions& operator=(const NativeMotions&) = delete;
+
+    // Whether the X server reported this move, or nothing when the platform does not say. A move
+    // Qt makes up before a press copies the press's time and place, where no motion was reported.
+    std::optional<bool> IsReal(const QMouseEvent& move, const QWindow* window);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    struct Motion {
+        std::uint32_t time = 0;
+        QPointF root;  // in the screen's own pixels
+        bool used = true;
+    };
+
+    void Record(std::uint32_t time, QPointF root);
+
+    bool active_ = false;
+    int inputOpcode_ = -1;  // the X Input extension's major opcode, if the server has it
+    std::array<Motion, 64> recent_{};
+    std::size_t next_ = 0;
+};
