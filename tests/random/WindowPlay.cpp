@@ -16,6 +16,7 @@
 
 #include "BoardImage.h"
 #include "MessageBox.h"
+#include "PointerRouter.h"
 #include "TForm1.h"
 
 namespace {
@@ -66,14 +67,15 @@ WindowPlay::WindowPlay(std::uint64_t seed)
     QObject::connect(form_->N3(), &QAction::triggered, [this] {
         seen_.push_back({"the exit command was chosen", "the random play must never choose it"});
     });
-    BoardImage* image2 = form_->Image2();
-    auto noArea = [this, image2](const char* what) {
-        if (image2->width() == 0 || image2->height() == 0) {
-            seen_.push_back({"a board without area took the mouse", std::string("Image2 got a ") + what});
+    // What the window hands the rules, seen after the handler has run.
+    auto noArea = [this](BoardImage* image, const char* what) {
+        if (image->width() == 0 || image->height() == 0) {
+            seen_.push_back({"a board without area took the mouse", image->objectName().toStdString() + " got a " + what});
         }
     };
-    QObject::connect(image2, &BoardImage::pressed, [noArea] { noArea("press"); });
-    QObject::connect(image2, &BoardImage::moved, [noArea] { noArea("move"); });
+    auto* router = form_->findChild<PointerRouter*>();
+    QObject::connect(router, &PointerRouter::pressed, [noArea](BoardImage* image) { noArea(image, "press"); });
+    QObject::connect(router, &PointerRouter::moved, [noArea](BoardImage* image) { noArea(image, "move"); });
 
     form_->show();
     form_->activateWindow();
