@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// CellPictures.cpp: pictures as 400 pixel words, compared with the surface row by row.
+// CellPictures.cpp: the pictures as 400 pixel words each, made once, compared with the surface.
 #include "CellPictures.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <tuple>
 
 #include "ColorName.h"
 #include "Game.h"
@@ -16,6 +13,7 @@
 namespace {
 
 using Words = std::array<std::uint32_t, 400>;
+constexpr int PictureCount = 11;
 
 std::uint32_t Word(TColor c)
 {
@@ -27,18 +25,43 @@ bool OnRing(int u, int v, int low, int high)
     return u == low || u == high || v == low || v == high;
 }
 
-Words Draw(const CellPicture& p)
+struct Look {
+    TColor fill;
+    bool dot;
+    bool cross;
+    TColor crossColor;
+};
+
+Look LookOf(CellPicture picture)
+{
+    switch (picture) {
+    case CellPicture::White: return {clWhite, false, false, {}};
+    case CellPicture::Blue: return {clBlue, false, false, {}};
+    case CellPicture::Green: return {clGreen, false, false, {}};
+    case CellPicture::Red: return {clRed, false, false, {}};
+    case CellPicture::Yellow: return {clYellow, false, false, {}};
+    case CellPicture::Gray: return {clGray, false, false, {}};
+    case CellPicture::DotOnWhite: return {clWhite, true, false, {}};
+    case CellPicture::DotOnBlue: return {clBlue, true, false, {}};
+    case CellPicture::DotOnGreen: return {clGreen, true, false, {}};
+    case CellPicture::YellowCross: return {clGray, false, true, clYellow};
+    case CellPicture::RedCross: return {clGray, false, true, clRed};
+    }
+    return {};
+}
+
+Words Draw(const Look& look)
 {
     Words words{};
     for (int v = 0; v < 20; ++v) {
         for (int u = 0; u < 20; ++u) {
-            TColor c = OnRing(u, v, 0, 19) ? clBlack : p.fill;
-            if (p.dot && u >= 5 && u <= 14 && v >= 5 && v <= 14) {
+            TColor c = OnRing(u, v, 0, 19) ? clBlack : look.fill;
+            if (look.dot && u >= 5 && u <= 14 && v >= 5 && v <= 14) {
                 c = OnRing(u, v, 5, 14) ? clBlack : clWhite;
             }
             // (1,1) … (18,18) and (19,1) … (2,18): the second diagonal starts on the ring.
-            if (p.cross && ((u == v && u >= 1 && u <= 18) || (u + v == 20 && v >= 1 && v <= 18))) {
-                c = p.crossColor;
+            if (look.cross && ((u == v && u >= 1 && u <= 18) || (u + v == 20 && v >= 1 && v <= 18))) {
+                c = look.crossColor;
             }
             words[static_cast<std::size_t>(v * 20 + u)] = Word(c);
         }
@@ -46,70 +69,71 @@ Words Draw(const CellPicture& p)
     return words;
 }
 
-const Words& Pixels(const CellPicture& p)
+const Words& Pixels(CellPicture picture)
 {
-    static std::map<std::tuple<std::uint32_t, bool, bool, std::uint32_t>, Words> cache;
-    const auto key = std::make_tuple(Word(p.fill), p.dot, p.cross, Word(p.crossColor));
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        found = cache.emplace(key, Draw(p)).first;
-    }
-    return found->second;
+    static const std::array<Words, PictureCount> all = [] {
+        std::array<Words, PictureCount> made{};
+        for (int i = 0; i < PictureCount; ++i) {
+            made[static_cast<std::size_t>(i)] = Draw(LookOf(static_cast<CellPicture>(i)));
+        }
+        return made;
+    }();
+    return all[static_cast<std::size_t>(picture)];
 }
 
-CellPicture Fill(TColor c) { return {c}; }
-CellPicture Dotted(TColor c) { return {c, true}; }
-CellPicture Crossed(TColor c) { return {clGray, false, true, c}; }
+AllowedPictures Allow(std::initializer_list<CellPicture> pictures)
+{
+    AllowedPictures allowed;
+    for (CellPicture p : pictures) {
+        allowed.pictures[static_cast<std::size_t>(allowed.count++)] = p;
+    }
+    return allowed;
+}
 
 }  // namespace
 
-std::string CellPicture::Name() const
+std::string PictureName(CellPicture picture)
 {
-    std::string name = ColorName(fill);
-    if (dot) {
-        name += "+dot";
-    }
-    if (cross) {
-        name += "+cross " + ColorName(crossColor);
-    }
-    return name;
+    const Look look = LookOf(picture);
+    return ColorName(look.fill) + (look.dot ? "+dot" : "") + (look.cross ? "+cross " + ColorName(look.crossColor) : "");
 }
 
-std::vector<CellPicture> AllowedPictures(Side side, const Board& board, int x, int y, bool battle)
+AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool battle)
 {
+    using P = CellPicture;
     const CellCode code = board.at(x, y);
     const bool sunk = code == CellHit && ShipSunk(board, x, y);
     if (side == Side::Player) {
         switch (code) {
-        case CellEmpty: return {Fill(clBlue), Fill(clWhite), Fill(clGreen)};
-        case CellMark: return {Fill(clRed), Fill(clYellow)};
-        case CellShip: return {Fill(clGray)};
-        case CellMiss: return {Dotted(clBlue), Dotted(clWhite), Dotted(clGreen)};
-        case CellHit: return {sunk ? Fill(clRed) : Crossed(clYellow)};
+        case CellEmpty: return Allow({P::Blue, P::White, P::Green});
+        case CellMark: return Allow({P::Red, P::Yellow});
+        case CellShip: return Allow({P::Gray});
+        case CellMiss: return Allow({P::DotOnBlue, P::DotOnWhite, P::DotOnGreen});
+        case CellHit: return Allow({sunk ? P::Red : P::YellowCross});
         default: return {};
         }
     }
     if (!battle) {
         // The last game's picture stays on the hidden board until the next reveal.
-        return {Fill(clBlue), Dotted(clBlue), Fill(clYellow), Crossed(clRed)};
+        return Allow({P::Blue, P::DotOnBlue, P::Yellow, P::RedCross});
     }
     switch (code) {
     case CellEmpty:
-    case CellShip: return {Fill(clBlue)};
-    case CellMiss: return {Dotted(clBlue)};
-    case CellHit: return {sunk ? Fill(clYellow) : Crossed(clRed)};
+    case CellShip: return Allow({P::Blue});
+    case CellMiss: return Allow({P::DotOnBlue});
+    case CellHit: return Allow({sunk ? P::Yellow : P::RedCross});
     default: return {};
     }
 }
 
-bool ShowsOneOf(const PixelSurface& surface, int x, int y, const std::vector<CellPicture>& allowed)
+bool ShowsOneOf(const PixelSurface& surface, int x, int y, const AllowedPictures& allowed)
 {
     if (surface.width() != 200 || surface.height() != 200) {
         return false;
     }
     const std::uint32_t* origin = surface.bits() + (y - 1) * 20 * 200 + (x - 1) * 20;
-    for (const CellPicture& picture : allowed) {
-        const Words& words = Pixels(picture);
+    for (int i = 0; i < allowed.count; ++i) {
+        const Words& words = Pixels(allowed.pictures[static_cast<std::size_t>(i)]);
         bool same = true;
         for (int v = 0; v < 20 && same; ++v) {
             same = std::memcmp(origin + v * 200, words.data() + v * 20, 20 * sizeof(std::uint32_t)) == 0;

@@ -5,31 +5,35 @@
 // alone, and the pictures allowed for each cell code.
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "Board.h"
-#include "Colors.h"
 #include "PixelSurface.h"
 
 enum class Side { Player, Computer };
 
-// A fill inside a black ring, perhaps a white dot with a black ring, perhaps a cross over it.
-struct CellPicture {
-    TColor fill;
-    bool dot = false;
-    bool cross = false;
-    TColor crossColor{};
-
-    std::string Name() const;
+// A fill inside a black ring; or a white dot with a black ring on a fill; or a cross over grey.
+enum class CellPicture {
+    White, Blue, Green, Red, Yellow, Gray,
+    DotOnWhite, DotOnBlue, DotOnGreen,
+    YellowCross, RedCross,
 };
 
-// The pictures allowed for cell (x, y) holding `code`; `battle` tells whether the computer's
-// board is shown. The player's empty cells keep whatever grid, clearing or turn painted last.
-std::vector<CellPicture> AllowedPictures(Side side, const Board& board, int x, int y, bool battle);
+std::string PictureName(CellPicture picture);
 
-// The picture of cell (x, y) on the surface, if it is one of `allowed`.
-bool ShowsOneOf(const PixelSurface& surface, int x, int y, const std::vector<CellPicture>& allowed);
+// At most four pictures fit one code; checked after every event, so no allocation.
+struct AllowedPictures {
+    std::array<CellPicture, 4> pictures{};
+    int count = 0;
+};
+
+// The pictures allowed for cell (x, y); `battle` tells whether the computer's board is shown.
+// The player's empty cells keep whatever grid, clearing or turn painted last.
+AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool battle);
+
+// The picture of cell (x, y) on a 200 × 200 surface is one of `allowed`.
+bool ShowsOneOf(const PixelSurface& surface, int x, int y, const AllowedPictures& allowed);
 
 // A short account of what cell (x, y) shows, for a failure message.
 std::string DescribeCell(const PixelSurface& surface, int x, int y);

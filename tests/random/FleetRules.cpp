@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace {
 
@@ -34,24 +33,28 @@ std::vector<std::vector<Cell>> DeckGroups(const Board& board)
 {
     std::array<std::array<bool, BoardSize + 2>, BoardSize + 2> seen{};
     std::vector<std::vector<Cell>> groups;
-    std::function<void(int, int, std::vector<Cell>&)> flood = [&](int x, int y, std::vector<Cell>& group) {
-        if (!Board::InPlayingArea(x, y) || seen[x][y] || !IsDeck(board.at(x, y))) {
+    std::array<Cell, BoardSize * BoardSize> pending{};
+    ForEachPlayingCell([&](int x, int y) {
+        if (seen[x][y] || !IsDeck(board.at(x, y))) {
             return;
         }
+        std::vector<Cell> group;
+        std::size_t waiting = 0;
+        pending[waiting++] = {x, y};
         seen[x][y] = true;
-        group.push_back({x, y});
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                flood(x + dx, y + dy, group);
+        while (waiting > 0) {
+            const Cell c = pending[--waiting];
+            group.push_back(c);
+            for (int nx = c.x - 1; nx <= c.x + 1; ++nx) {
+                for (int ny = c.y - 1; ny <= c.y + 1; ++ny) {
+                    if (Board::InPlayingArea(nx, ny) && !seen[nx][ny] && IsDeck(board.at(nx, ny))) {
+                        seen[nx][ny] = true;
+                        pending[waiting++] = {nx, ny};
+                    }
+                }
             }
         }
-    };
-    ForEachPlayingCell([&](int x, int y) {
-        std::vector<Cell> group;
-        flood(x, y, group);
-        if (!group.empty()) {
-            groups.push_back(std::move(group));
-        }
+        groups.push_back(std::move(group));
     });
     return groups;
 }

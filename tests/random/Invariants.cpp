@@ -156,11 +156,11 @@ void CheckBoardPicture(Side side, const Board& board, const PixelSurface& surfac
         return;
     }
     ForEachPlayingCell([&](int x, int y) {
-        const std::vector<CellPicture> allowed = AllowedPictures(side, board, x, y, battle);
+        const AllowedPictures allowed = PicturesFor(side, board, x, y, battle);
         if (!ShowsOneOf(surface, x, y, allowed)) {
             std::string names;
-            for (const CellPicture& p : allowed) {
-                names += (names.empty() ? "" : " or ") + p.Name();
+            for (int i = 0; i < allowed.count; ++i) {
+                names += (names.empty() ? "" : " or ") + PictureName(allowed.pictures[static_cast<std::size_t>(i)]);
             }
             found.push_back({"cell picture not legal for its code",
                              std::string(name) + At(x, y) + " holds " + CodeName(board.at(x, y)) + " and shows " +
