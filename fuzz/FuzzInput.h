@@ -20,11 +20,12 @@ inline constexpr std::size_t MaxFuzzEvents = 3000;
 // Collects the values in the order the reader takes them, then gives the bytes.
 class ByteWriter {
 public:
-    template <typename T>
-    void Put(T value, T min, T max)
+    template <typename T> void Put(T value, T min, T max)
     {
-        const std::uint64_t range = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
-        const std::uint64_t offset = static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min);
+        const std::uint64_t range =
+            static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+        const std::uint64_t offset =
+            static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min);
         int bytes = 0;
         while (bytes < static_cast<int>(sizeof(T)) && (range >> (8 * bytes)) > 0) {
             ++bytes;

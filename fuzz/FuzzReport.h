@@ -14,8 +14,8 @@
 #include "Invariants.h"
 
 template <typename Event>
-[[noreturn]] void FailWith(const char* replayer, std::uint64_t seed, const std::vector<Event>& events,
-                           const std::vector<Violation>& found)
+[[noreturn]] void FailWith(const char* replayer, std::uint64_t seed,
+                           const std::vector<Event>& events, const std::vector<Violation>& found)
 {
     for (const Violation& v : found) {
         std::fprintf(stderr, "VIOLATION: %s\n", v.Text().c_str());

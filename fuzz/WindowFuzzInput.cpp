@@ -10,13 +10,24 @@
 
 namespace {
 
-const std::array<Qt::MouseButton, 5> Buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
-                                             Qt::ForwardButton};
+const std::array<Qt::MouseButton, 5> Buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                             Qt::BackButton, Qt::ForwardButton};
 
-const std::array<int, 15> Keys{
-    Qt::Key_F2, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_A, Qt::Key_1, Qt::Key_Left,
-    Qt::Key_Down, Qt::Key_F1, Qt::Key_F10, Qt::Key_Backspace, (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
-    (Qt::ControlModifier | Qt::Key_F2).toCombined(), (Qt::AltModifier | Qt::Key_A).toCombined()};
+const std::array<int, 15> Keys{Qt::Key_F2,
+                               Qt::Key_Escape,
+                               Qt::Key_Return,
+                               Qt::Key_Space,
+                               Qt::Key_Tab,
+                               Qt::Key_A,
+                               Qt::Key_1,
+                               Qt::Key_Left,
+                               Qt::Key_Down,
+                               Qt::Key_F1,
+                               Qt::Key_F10,
+                               Qt::Key_Backspace,
+                               (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
+                               (Qt::ControlModifier | Qt::Key_F2).toCombined(),
+                               (Qt::AltModifier | Qt::Key_A).toCombined()};
 
 // Offsets from a board or the window, and from the window for a point far off it.
 constexpr int NearReach = 1024;
@@ -24,8 +35,7 @@ constexpr int FarReach = 16384;
 
 enum Op { OpMove, OpPress, OpRelease, OpDouble, OpKey, OpMenuGame, OpMenuNewGame };
 
-template <typename T, std::size_t N>
-int IndexOf(const std::array<T, N>& items, T item)
+template <typename T, std::size_t N> int IndexOf(const std::array<T, N>& items, T item)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (items[i] == item) {
@@ -35,7 +45,7 @@ int IndexOf(const std::array<T, N>& items, T item)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2)
 {
@@ -47,7 +57,9 @@ WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2
         const int reach = anchor == 3 ? FarReach : NearReach;
         const int dx = in.ConsumeIntegralInRange<int>(-reach, reach - 1);
         const int dy = in.ConsumeIntegralInRange<int>(-reach, reach - 1);
-        const QPoint at = anchor == 0 ? image1 + QPoint(dx, dy) : anchor == 1 ? image2 + QPoint(dx, dy) : QPoint(dx, dy);
+        const QPoint at = anchor == 0   ? image1 + QPoint(dx, dy)
+                          : anchor == 1 ? image2 + QPoint(dx, dy)
+                                        : QPoint(dx, dy);
         e.kind = WindowEvent::Kind::Move;
         e.x = at.x();
         e.y = at.y();
@@ -78,7 +90,8 @@ void WriteWindowEvent(ByteWriter& out, const WindowEvent& e)
     switch (e.kind) {
     case WindowEvent::Kind::Move:
         if (e.place != WindowEvent::Place::Window) {
-            out.Put(e.place == WindowEvent::Place::MenuGame ? int(OpMenuGame) : int(OpMenuNewGame), 0, 6);
+            out.Put(e.place == WindowEvent::Place::MenuGame ? int(OpMenuGame) : int(OpMenuNewGame),
+                    0, 6);
         } else {
             const bool near = std::max(std::abs(e.x), std::abs(e.y)) < NearReach;
             const int reach = near ? NearReach : FarReach;

@@ -19,7 +19,8 @@ namespace {
 
 // The bytes must read back as the very events written, or the corpus would not replay the games.
 template <typename Play, typename Event, typename Read>
-bool ReadsBack(const std::vector<std::uint8_t>& bytes, const std::vector<std::string>& texts, Read read)
+bool ReadsBack(const std::vector<std::uint8_t>& bytes, const std::vector<std::string>& texts,
+               Read read)
 {
     FuzzedDataProvider in(bytes.data(), bytes.size());
     Play play(in.ConsumeIntegralInRange<std::uint64_t>(0, 255));
@@ -56,12 +57,13 @@ bool WriteEpisodes(const std::string& folder, int episodes, int events, Write wr
             return false;
         }
         std::ofstream(folder + "/episode-" + std::to_string(seed), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -72,9 +74,11 @@ int main(int argc, char** argv)
     QuietOffscreenPlatform();
     QApplication application(argc, argv);
     const bool core = WriteEpisodes<CorePlay, CoreGenerator, CoreEvent>(
-        argv[1], 16, 600, WriteCoreEvent, [](FuzzedDataProvider& in, const CorePlay&) { return ReadCoreEvent(in); });
+        argv[1], 16, 600, WriteCoreEvent,
+        [](FuzzedDataProvider& in, const CorePlay&) { return ReadCoreEvent(in); });
     const bool window = WriteEpisodes<WindowPlay, WindowGenerator, WindowEvent>(
-        argv[2], 16, 600, WriteWindowEvent,
-        [](FuzzedDataProvider& in, const WindowPlay& play) { return ReadWindowEvent(in, play.Image1(), play.Image2()); });
+        argv[2], 16, 600, WriteWindowEvent, [](FuzzedDataProvider& in, const WindowPlay& play) {
+            return ReadWindowEvent(in, play.Image1(), play.Image2());
+        });
     return core && window ? 0 : 1;
 }

@@ -27,7 +27,8 @@ protected:
     // Ships of the known fleet's layout, shifted down two rows, one placement per origin.
     void PlaceShips(int count)
     {
-        const Cell origins[] = {{1, 3}, {1, 5}, {6, 3}, {1, 7}, {5, 5}, {8, 5}, {1, 9}, {3, 9}, {5, 9}, {7, 9}};
+        const Cell origins[] = {{1, 3}, {1, 5}, {6, 3}, {1, 7}, {5, 5},
+                                {8, 5}, {1, 9}, {3, 9}, {5, 9}, {7, 9}};
         for (int i = 0; i < count; ++i) {
             game.nash(TMouseButton::mbLeft, Pixel(origins[i].x), Pixel(origins[i].y));
         }
@@ -50,7 +51,7 @@ TEST_P(PhaseGuardWhilePlacing, NoShot)
 {
     PlaceShips(GetParam());
     const GameState before = s;
-    for (const Cell target : {Cell{1, 1}, Cell{10, 10}, Cell{5, 9}}) {  // a deck, water, water
+    for (const Cell target : {Cell{1, 1}, Cell{10, 10}, Cell{5, 9}}) { // a deck, water, water
         game.vistrel(Pixel(target.x), Pixel(target.y));
         EXPECT_EQ(s.CellX, target.x);
         EXPECT_EQ(s.CellY, target.y);
@@ -82,7 +83,8 @@ TEST_F(PhaseGuard, NoPlacementOnceOver)
     PlaceShips(3);
     s.GameOver = true;
     const GameState before = s;
-    for (const TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbMiddle, TMouseButton::mbRight}) {
+    for (const TMouseButton button :
+         {TMouseButton::mbLeft, TMouseButton::mbMiddle, TMouseButton::mbRight}) {
         game.nash(button, Pixel(8), Pixel(8));
     }
     EXPECT_EQ(s.PlayerBoard, before.PlayerBoard);
@@ -91,4 +93,4 @@ TEST_F(PhaseGuard, NoPlacementOnceOver)
     EXPECT_TRUE(view.log.empty()) << view.log.front();
 }
 
-}  // namespace
+} // namespace

@@ -60,7 +60,8 @@ Words Draw(const Look& look)
                 c = OnRing(u, v, 5, 14) ? clBlack : clWhite;
             }
             // (1,1) … (18,18) and (19,1) … (2,18): the second diagonal starts on the ring.
-            if (look.cross && ((u == v && u >= 1 && u <= 18) || (u + v == 20 && v >= 1 && v <= 18))) {
+            if (look.cross &&
+                ((u == v && u >= 1 && u <= 18) || (u + v == 20 && v >= 1 && v <= 18))) {
                 c = look.crossColor;
             }
             words[static_cast<std::size_t>(v * 20 + u)] = Word(c);
@@ -90,12 +91,13 @@ AllowedPictures Allow(std::initializer_list<CellPicture> pictures)
     return allowed;
 }
 
-}  // namespace
+} // namespace
 
 std::string PictureName(CellPicture picture)
 {
     const Look look = LookOf(picture);
-    return ColorName(look.fill) + (look.dot ? "+dot" : "") + (look.cross ? "+cross " + ColorName(look.crossColor) : "");
+    return ColorName(look.fill) + (look.dot ? "+dot" : "") +
+           (look.cross ? "+cross " + ColorName(look.crossColor) : "");
 }
 
 AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool battle)
@@ -136,7 +138,8 @@ bool ShowsOneOf(const PixelSurface& surface, int x, int y, const AllowedPictures
         const Words& words = Pixels(allowed.pictures[static_cast<std::size_t>(i)]);
         bool same = true;
         for (int v = 0; v < 20 && same; ++v) {
-            same = std::memcmp(origin + v * 200, words.data() + v * 20, 20 * sizeof(std::uint32_t)) == 0;
+            same = std::memcmp(origin + v * 200, words.data() + v * 20,
+                               20 * sizeof(std::uint32_t)) == 0;
         }
         if (same) {
             return true;

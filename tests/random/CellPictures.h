@@ -15,9 +15,17 @@ enum class Side { Player, Computer };
 
 // A fill inside a black ring; or a white dot with a black ring on a fill; or a cross over grey.
 enum class CellPicture {
-    White, Blue, Green, Red, Yellow, Gray,
-    DotOnWhite, DotOnBlue, DotOnGreen,
-    YellowCross, RedCross,
+    White,
+    Blue,
+    Green,
+    Red,
+    Yellow,
+    Gray,
+    DotOnWhite,
+    DotOnBlue,
+    DotOnGreen,
+    YellowCross,
+    RedCross,
 };
 
 std::string PictureName(CellPicture picture);

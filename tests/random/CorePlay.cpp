@@ -19,7 +19,7 @@ const char* ButtonName(TMouseButton button)
     return "mbLeft";
 }
 
-}  // namespace
+} // namespace
 
 std::string CoreEvent::Text() const
 {
@@ -91,8 +91,9 @@ PixelSurface& CoreView::Use(Surface surface)
         const int width = player ? 200 : image2Width_;
         const int height = player ? 200 : image2Height_;
         if (width != 200 || height != 200) {
-            violations_.push_back({"surface used before its image is 200 x 200",
-                                   "ComputerCanvas at " + std::to_string(width) + " x " + std::to_string(height)});
+            violations_.push_back(
+                {"surface used before its image is 200 x 200",
+                 "ComputerCanvas at " + std::to_string(width) + " x " + std::to_string(height)});
         }
         canvas.emplace(width, height);
     }
@@ -102,8 +103,8 @@ PixelSurface& CoreView::Use(Surface surface)
 PixelSurface& CoreView::UseCell(Surface surface, int x, int y)
 {
     if (!Board::InPlayingArea(x, y)) {
-        violations_.push_back({"painted outside the playing area", "cell (" + std::to_string(x) + "," +
-                                                                       std::to_string(y) + ")"});
+        violations_.push_back({"painted outside the playing area",
+                               "cell (" + std::to_string(x) + "," + std::to_string(y) + ")"});
     }
     return Use(surface);
 }
@@ -138,7 +139,7 @@ std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
                              std::to_string(state_.ShipStage)});
     }
     if (state_.GameOver && !before.GameOver) {
-        ++(FleetDestroyed(state_.ComputerBoard) ? wins : losses);
+        ++(FleetDestroyed(state_.ComputerBoard) ? tally.wins : tally.losses);
     }
     return found;
 }
@@ -150,8 +151,9 @@ int CoreGenerator::Coordinate()
     case 0: return rng_.Between(0, 199);
     case 1: return rng_.Between(-45, 244);
     case 2: return rng_.Between(-2000000, 2000000);
-    default: return rng_.Pick(std::vector<int>{INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 19, -1, -19, -20,
-                                               -21, 199, 200, 219, 220, 279, 280});
+    default:
+        return rng_.Pick(std::vector<int>{INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 19, -1, -19, -20,
+                                          -21, 199, 200, 219, 220, 279, 280});
     }
 }
 
@@ -180,7 +182,8 @@ CoreEvent CoreGenerator::Next(const CorePlay& play)
             const int x = InCell(intent.x);
             const int y = InCell(intent.y);
             // Pushed in reverse: the queue is taken from its back.
-            queue_.push_back({K::Press, rng_.Chance(0.8) ? TMouseButton::mbLeft : TMouseButton::mbMiddle, x, y});
+            queue_.push_back(
+                {K::Press, rng_.Chance(0.8) ? TMouseButton::mbLeft : TMouseButton::mbMiddle, x, y});
             if (intent.vertical != play.State().Vertical) {
                 queue_.push_back({K::Press, TMouseButton::mbRight, x, y});
             }

@@ -7,15 +7,15 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game.h"
 #include "GameState.h"
 #include "Invariants.h"
-#include "Planner.h"
 #include "PixelSurface.h"
+#include "Planner.h"
 #include "Random.h"
 #include "Rng.h"
 
@@ -43,11 +43,17 @@ public:
     std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
     std::vector<Violation> TakeViolations() { return std::exchange(violations_, {}); }
 
-    void SetBrushColor(Surface surface, TColor color) override { Use(surface).setBrushColor(color); }
+    void SetBrushColor(Surface surface, TColor color) override
+    {
+        Use(surface).setBrushColor(color);
+    }
     void SetPenColor(Surface surface, TColor color) override { Use(surface).setPenColor(color); }
     void FillCell(Surface surface, int x, int y) override { UseCell(surface, x, y).FillCell(x, y); }
     void DotCell(Surface surface, int x, int y) override { UseCell(surface, x, y).DotCell(x, y); }
-    void CrossCell(Surface surface, int x, int y) override { UseCell(surface, x, y).CrossCell(x, y); }
+    void CrossCell(Surface surface, int x, int y) override
+    {
+        UseCell(surface, x, y).CrossCell(x, y);
+    }
     void SetHeight(Control control, int height) override;
     void SetWidth(Control control, int width) override;
     void SetCaption(Control, const std::string&) override {}
@@ -76,8 +82,7 @@ public:
     int Games() const { return games_; }
 
     // Totals over the run, for the report.
-    int wins = 0;
-    int losses = 0;
+    PlayTally tally;
 
 private:
     GameState state_;

@@ -16,18 +16,17 @@ bool IsDeck(CellCode code)
 
 bool Straight(const std::vector<Cell>& ship)
 {
-    const auto [minX, maxX] = std::minmax_element(ship.begin(), ship.end(),
-                                                  [](Cell a, Cell b) { return a.x < b.x; });
-    const auto [minY, maxY] = std::minmax_element(ship.begin(), ship.end(),
-                                                  [](Cell a, Cell b) { return a.y < b.y; });
+    const auto [minX, maxX] =
+        std::minmax_element(ship.begin(), ship.end(), [](Cell a, Cell b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(ship.begin(), ship.end(), [](Cell a, Cell b) { return a.y < b.y; });
     const int width = maxX->x - minX->x + 1;
     const int height = maxY->y - minY->y + 1;
     // A group that touches only within itself is one line exactly when its box is one line.
-    return (width == 1 || height == 1) &&
-           static_cast<int>(ship.size()) == std::max(width, height);
+    return (width == 1 || height == 1) && static_cast<int>(ship.size()) == std::max(width, height);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::vector<Cell>> DeckGroups(const Board& board)
 {

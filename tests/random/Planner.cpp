@@ -55,7 +55,8 @@ Intent Planner::Fire(const GameState& s)
         const CellCode code = s.ComputerBoard.at(x, y);
         if (code == CellEmpty || code == CellShip) {
             fresh.push_back({x, y});
-            if ((aim_ == Aim::Win && code == CellShip) || (aim_ == Aim::Loss && code == CellEmpty)) {
+            if ((aim_ == Aim::Win && code == CellShip) ||
+                (aim_ == Aim::Loss && code == CellEmpty)) {
                 wanted.push_back({x, y});
             }
         }

@@ -21,8 +21,7 @@ public:
     }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(engine_) < p; }
 
-    template <typename T>
-    const T& Pick(const std::vector<T>& items)
+    template <typename T> const T& Pick(const std::vector<T>& items)
     {
         return items[static_cast<std::size_t>(Below(static_cast<int>(items.size())))];
     }

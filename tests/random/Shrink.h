@@ -22,7 +22,8 @@ std::vector<Event> Shrink(std::vector<Event> events,
 {
     auto without = [&](std::size_t from, std::size_t count) {
         std::vector<Event> rest(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(from));
-        rest.insert(rest.end(), events.begin() + static_cast<std::ptrdiff_t>(from + count), events.end());
+        rest.insert(rest.end(), events.begin() + static_cast<std::ptrdiff_t>(from + count),
+                    events.end());
         return rest;
     };
     std::size_t chunk = events.size() / 2;

@@ -29,7 +29,7 @@ const std::array<std::pair<WindowEvent::Kind, const char*>, 5> Kinds{{
     {WindowEvent::Kind::Key, "key"},
 }};
 
-}  // namespace
+} // namespace
 
 std::string WindowEvent::Text() const
 {
@@ -45,7 +45,9 @@ std::string WindowEvent::Text() const
                 : place == Place::MenuNewGame ? " menu-newgame"
                                               : " " + std::to_string(x) + "," + std::to_string(y);
         break;
-    case Kind::Key: text += " " + QKeySequence(key).toString(QKeySequence::PortableText).toStdString(); break;
+    case Kind::Key:
+        text += " " + QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+        break;
     default:
         for (const auto& [b, name] : Buttons) {
             if (b == button) {
@@ -91,7 +93,8 @@ std::optional<WindowEvent> WindowEvent::Parse(const std::string& line)
             }
         }
     } else if (e.kind == Kind::Key) {
-        const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(what), QKeySequence::PortableText);
+        const QKeySequence sequence =
+            QKeySequence::fromString(QString::fromStdString(what), QKeySequence::PortableText);
         if (sequence.isEmpty()) {
             return std::nullopt;
         }

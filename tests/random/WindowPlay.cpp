@@ -23,8 +23,8 @@ namespace {
 
 bool SameGame(const GameState& a, const GameState& b)
 {
-    return a.PlayerBoard == b.PlayerBoard && a.ComputerBoard == b.ComputerBoard && a.ShipStage == b.ShipStage &&
-           a.GameOver == b.GameOver && a.Vertical == b.Vertical;
+    return a.PlayerBoard == b.PlayerBoard && a.ComputerBoard == b.ComputerBoard &&
+           a.ShipStage == b.ShipStage && a.GameOver == b.GameOver && a.Vertical == b.Vertical;
 }
 
 QPoint CentreOf(const QRect& r)
@@ -32,23 +32,26 @@ QPoint CentreOf(const QRect& r)
     return r.center();
 }
 
-}  // namespace
+} // namespace
 
 void QuietOffscreenPlatform()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::tempPath() + QStringLiteral("/zalporama-runtime-") + qEnvironmentVariable("USER");
+        const QString runtime =
+            QDir::tempPath() + QStringLiteral("/zalporama-runtime-") + qEnvironmentVariable("USER");
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     }
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (!text.startsWith(QLatin1String("This plugin does not support"))) {
-            previous(type, context, text);
-        }
-    });
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("This plugin does not support"))) {
+                previous(type, context, text);
+            }
+        });
 }
 
 WindowPlay::WindowPlay(std::uint64_t seed)
@@ -70,12 +73,15 @@ WindowPlay::WindowPlay(std::uint64_t seed)
     // What the window hands the rules, seen after the handler has run.
     auto noArea = [this](BoardImage* image, const char* what) {
         if (image->width() == 0 || image->height() == 0) {
-            seen_.push_back({"a board without area took the mouse", image->objectName().toStdString() + " got a " + what});
+            seen_.push_back({"a board without area took the mouse",
+                             image->objectName().toStdString() + " got a " + what});
         }
     };
     auto* router = form_->findChild<PointerRouter*>();
-    QObject::connect(router, &PointerRouter::pressed, [noArea](BoardImage* image) { noArea(image, "press"); });
-    QObject::connect(router, &PointerRouter::moved, [noArea](BoardImage* image) { noArea(image, "move"); });
+    QObject::connect(router, &PointerRouter::pressed,
+                     [noArea](BoardImage* image) { noArea(image, "press"); });
+    QObject::connect(router, &PointerRouter::moved,
+                     [noArea](BoardImage* image) { noArea(image, "move"); });
 
     form_->show();
     form_->activateWindow();
@@ -124,6 +130,7 @@ void WindowPlay::ShowRealBox(const QString& text)
 {
     QTimer::singleShot(0, form_.get(), [this] { AnswerBox(0); });
     MessageBox::ShowMessage(text, form_.get());
+    ++tally.realBoxes;
 }
 
 // While the box is open, input to the main window must change nothing; then the key closes it.
@@ -145,7 +152,8 @@ void WindowPlay::AnswerBox(int tries)
         desk_->Release(Qt::LeftButton);
         desk_->Key(Qt::Key_F2);
         if (!SameGame(before, form_->State())) {
-            seen_.push_back({"input reached the main window behind the message box", "the game changed"});
+            seen_.push_back(
+                {"input reached the main window behind the message box", "the game changed"});
         }
     }
     if (tries >= 3) {
@@ -153,7 +161,8 @@ void WindowPlay::AnswerBox(int tries)
         box->close();
         return;
     }
-    WindowSystem::KeyInto(box->windowHandle(), box_ == WindowEvent::Box::Enter ? Qt::Key_Return : Qt::Key_Escape);
+    WindowSystem::KeyInto(box->windowHandle(),
+                          box_ == WindowEvent::Box::Enter ? Qt::Key_Return : Qt::Key_Escape);
     QTimer::singleShot(0, form_.get(), [this, tries] {
         if (QApplication::activeModalWidget() != nullptr) {
             AnswerBox(tries + 1);
@@ -179,10 +188,11 @@ std::vector<Violation> WindowPlay::Apply(const WindowEvent& event)
     CheckState(before, after, effects_, found);
     const BoardImage* image2 = form_->Image2();
     CheckPictures(after, form_->Image1()->canvas(),
-                  image2->hasCanvas() ? &const_cast<BoardImage*>(image2)->canvas() : nullptr, found);
+                  image2->hasCanvas() ? &const_cast<BoardImage*>(image2)->canvas() : nullptr,
+                  found);
     CheckWindow(before, found);
     if (after.GameOver && !before.GameOver) {
-        ++(FleetDestroyed(after.ComputerBoard) ? wins : losses);
+        ++(FleetDestroyed(after.ComputerBoard) ? tally.wins : tally.losses);
     }
     return found;
 }
@@ -197,8 +207,9 @@ void WindowPlay::CheckWindow(const GameState&, std::vector<Violation>& found)
     const int prompt = form_->findChild<QLabel*>("Label12")->height();
     if (battle ? image2 != QSize(200, 200) || prompt != 0 : image2.height() != 0 || prompt == 0) {
         found.push_back({"computer's side shown in the wrong phase",
-                         "Image2 " + std::to_string(image2.width()) + " x " + std::to_string(image2.height()) +
-                             ", prompt height " + std::to_string(prompt) + ", ShipStage " +
+                         "Image2 " + std::to_string(image2.width()) + " x " +
+                             std::to_string(image2.height()) + ", prompt height " +
+                             std::to_string(prompt) + ", ShipStage " +
                              std::to_string(form_->State().ShipStage)});
     }
 }
@@ -213,8 +224,8 @@ void WindowGenerator::Button(WindowEvent::Kind kind, Qt::MouseButton button, Win
 
 Qt::MouseButton WindowGenerator::AnyButton()
 {
-    static const std::vector<Qt::MouseButton> buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                                      Qt::BackButton, Qt::ForwardButton};
+    static const std::vector<Qt::MouseButton> buttons{
+        Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
     return buttons[static_cast<std::size_t>(rng_.Weighted({40, 25, 20, 8, 7}))];
 }
 
@@ -231,8 +242,10 @@ QPoint WindowGenerator::AnyPoint(const WindowPlay& play)
     switch (rng_.Weighted({45, 20, 15, 10, 10})) {
     case 0: return board + QPoint(rng_.Between(0, 199), rng_.Between(0, 199));
     case 1: return board + QPoint(rng_.Between(-30, 229), rng_.Between(-30, 229));
-    case 2: return QPoint(rng_.Between(0, window.width() - 1), rng_.Between(-5, window.height() - 1));
-    case 3: return board + QPoint(rng_.Pick(std::vector<int>{-1, 0, 199, 200}), rng_.Between(-1, 200));
+    case 2:
+        return QPoint(rng_.Between(0, window.width() - 1), rng_.Between(-5, window.height() - 1));
+    case 3:
+        return board + QPoint(rng_.Pick(std::vector<int>{-1, 0, 199, 200}), rng_.Between(-1, 200));
     default: return QPoint(rng_.Between(-3000, 4000), rng_.Between(-3000, 4000));
     }
 }
@@ -240,18 +253,30 @@ QPoint WindowGenerator::AnyPoint(const WindowPlay& play)
 // Held buttons invite what the faults need: moves, presses of other buttons, a new game.
 void WindowGenerator::Noise(const WindowPlay& play)
 {
-    static const std::vector<int> keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_A,
-                                       Qt::Key_1, Qt::Key_Left, Qt::Key_Down, Qt::Key_F1, Qt::Key_F10,
-                                       Qt::Key_Backspace, (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
-                                       (Qt::ControlModifier | Qt::Key_F2).toCombined(), (Qt::AltModifier | Qt::Key_A).toCombined()};
+    static const std::vector<int> keys{Qt::Key_Escape,
+                                       Qt::Key_Return,
+                                       Qt::Key_Space,
+                                       Qt::Key_Tab,
+                                       Qt::Key_A,
+                                       Qt::Key_1,
+                                       Qt::Key_Left,
+                                       Qt::Key_Down,
+                                       Qt::Key_F1,
+                                       Qt::Key_F10,
+                                       Qt::Key_Backspace,
+                                       (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
+                                       (Qt::ControlModifier | Qt::Key_F2).toCombined(),
+                                       (Qt::AltModifier | Qt::Key_A).toCombined()};
     const Qt::MouseButtons held = play.Held();
     const Qt::MouseButton button = AnyButton();
-    const int kind = held != Qt::NoButton ? rng_.Weighted({40, 30, 15, 8, 4, 3, 0}) : rng_.Weighted({45, 0, 14, 1, 8, 8, 16});
+    const int kind = held != Qt::NoButton ? rng_.Weighted({40, 30, 15, 8, 4, 3, 0})
+                                          : rng_.Weighted({45, 0, 14, 1, 8, 8, 16});
     switch (kind) {
     case 0: MoveTo(AnyPoint(play)); break;
     case 1: {
         std::vector<Qt::MouseButton> down;
-        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
+                                  Qt::ForwardButton}) {
             if (held & b) {
                 down.push_back(b);
             }

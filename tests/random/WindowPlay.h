@@ -43,8 +43,7 @@ public:
     QPoint Image2() const { return image2_; }
     QRect Window() const { return window_; }
 
-    int wins = 0;
-    int losses = 0;
+    PlayTally tally;
 
 private:
     void ShowRealBox(const QString& text);
@@ -61,7 +60,7 @@ private:
     int games_ = 0;
     WindowEvent::Box box_ = WindowEvent::Box::Injected;
     EventEffects effects_;
-    std::vector<Violation> seen_;  // found while the event was being handled
+    std::vector<Violation> seen_; // found while the event was being handled
 };
 
 // Stray input and the planner's intents, as a person's mouse and keys.
@@ -78,11 +77,18 @@ private:
     Qt::MouseButton AnyButton();
     WindowEvent::Box AnyBox();
     void Then(WindowEvent e) { plan_.insert(plan_.begin(), e); }
-    void MoveTo(QPoint p) { Then({WindowEvent::Kind::Move, WindowEvent::Place::Window, p.x(), p.y()}); }
-    void Button(WindowEvent::Kind kind, Qt::MouseButton button, WindowEvent::Box box = WindowEvent::Box::Injected);
-    void Key(int key) { Then({WindowEvent::Kind::Key, WindowEvent::Place::Window, 0, 0, Qt::NoButton, key}); }
+    void MoveTo(QPoint p)
+    {
+        Then({WindowEvent::Kind::Move, WindowEvent::Place::Window, p.x(), p.y()});
+    }
+    void Button(WindowEvent::Kind kind, Qt::MouseButton button,
+                WindowEvent::Box box = WindowEvent::Box::Injected);
+    void Key(int key)
+    {
+        Then({WindowEvent::Kind::Key, WindowEvent::Place::Window, 0, 0, Qt::NoButton, key});
+    }
 
     Rng rng_;
     Planner planner_;
-    std::vector<WindowEvent> plan_;  // taken from the back
+    std::vector<WindowEvent> plan_; // taken from the back
 };

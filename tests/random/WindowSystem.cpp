@@ -27,13 +27,13 @@ QWindow* WindowOf(QWidget* widget)
     return widget != nullptr && widget->isVisible() ? widget->windowHandle() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 // The topmost of our windows under the pointer: a popup menu, a modal box, the main window.
 QWindow* WindowSystem::WindowUnderPointer() const
 {
-    for (QWindow* window : {WindowOf(QApplication::activePopupWidget()), WindowOf(QApplication::activeModalWidget()),
-                            main_.data()}) {
+    for (QWindow* window : {WindowOf(QApplication::activePopupWidget()),
+                            WindowOf(QApplication::activeModalWidget()), main_.data()}) {
         if (window != nullptr && window->isVisible() && window->geometry().contains(pointer_)) {
             return window;
         }
@@ -63,7 +63,8 @@ bool WindowSystem::OverExitItem() const
     return action != nullptr && action->objectName() == QLatin1String("N3");
 }
 
-void WindowSystem::Deliver(QWindow* window, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons state)
+void WindowSystem::Deliver(QWindow* window, QEvent::Type type, Qt::MouseButton button,
+                           Qt::MouseButtons state)
 {
     const QPointF local = pointer_ - window->geometry().topLeft();
     const int step = type == QEvent::MouseMove ? 100 : doubleClicking_ ? 20 : 250;
@@ -74,7 +75,7 @@ void WindowSystem::Move(QPoint global)
 {
     pointer_ = global;
     if (foreign_ != Qt::NoButton) {
-        return;  // another client's grab takes the pointer
+        return; // another client's grab takes the pointer
     }
     if (QWindow* window = Receiver()) {
         Deliver(window, QEvent::MouseMove, Qt::NoButton, ours_);
@@ -111,9 +112,10 @@ void WindowSystem::Release(Qt::MouseButton button)
         return;
     }
     ours_ &= ~button;
-    if (QWindow* window = WindowOf(QApplication::activePopupWidget()) ? WindowOf(QApplication::activePopupWidget())
-                          : grab_                                     ? grab_.data()
-                                                                      : nullptr) {
+    if (QWindow* window = WindowOf(QApplication::activePopupWidget())
+                              ? WindowOf(QApplication::activePopupWidget())
+                          : grab_ ? grab_.data()
+                                  : nullptr) {
         Deliver(window, QEvent::MouseButtonRelease, button, ours_);
     }
 }
@@ -139,7 +141,8 @@ void WindowSystem::Key(int key)
         return;
     }
     const int bare = key & ~int(Qt::KeyboardModifierMask);
-    if (QApplication::activePopupWidget() != nullptr && bare != Qt::Key_Escape && bare != Qt::Key_F2) {
+    if (QApplication::activePopupWidget() != nullptr && bare != Qt::Key_Escape &&
+        bare != Qt::Key_F2) {
         return;
     }
     KeyInto(focus, key);
@@ -153,7 +156,8 @@ void WindowSystem::KeyInto(QWindow* window, int key)
 
 void WindowSystem::ReleaseAll()
 {
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+    for (Qt::MouseButton button :
+         {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
         if (ours_ & button) {
             ours_ &= ~button;
             if (grab_) {

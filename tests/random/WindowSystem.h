@@ -39,12 +39,13 @@ private:
     QWindow* WindowUnderPointer() const;
     QWindow* Receiver() const;
     bool OverExitItem() const;
-    void Deliver(QWindow* window, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons state);
+    void Deliver(QWindow* window, QEvent::Type type, Qt::MouseButton button,
+                 Qt::MouseButtons state);
 
     QPointer<QWindow> main_;
-    QPointer<QWindow> grab_;     // the window that had the first press of the buttons held
+    QPointer<QWindow> grab_; // the window that had the first press of the buttons held
     QPoint pointer_{-5000, -5000};
-    Qt::MouseButtons ours_;      // held, delivered to our windows
-    Qt::MouseButtons foreign_;   // held, pressed where none of our windows was
+    Qt::MouseButtons ours_;    // held, delivered to our windows
+    Qt::MouseButtons foreign_; // held, pressed where none of our windows was
     bool doubleClicking_ = false;
 };
