@@ -1,17 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main.cpp: the start-up of the program, step by step; nothing else.
 #include <QApplication>
 
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "Random.h"
 #include "TForm1.h"
 #include "TForm2.h"
 
 int main(int argc, char* argv[])
 {
+    // The names come first: the command line, the X11 window class and the Wayland app id use them.
+    QCoreApplication::setApplicationName(QStringLiteral("zalporama"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZALPORAMA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZALPORAMA_APP_ID));
+    if (const auto status = CommandLine::Answer(argc, argv)) {
+        return *status;
+    }
+
+    DisplayCheck::Arm();
     QApplication application(argc, argv);
+    DisplayCheck::Release();
     // No command opens help; the setting is kept as a fixed name all the same.
     application.setProperty("HelpFile", QStringLiteral("zalporama.hlp"));
     QApplication::setApplicationDisplayName(QStringLiteral("Залпорама"));
-    QApplication::setDesktopFileName(QStringLiteral("org.zalporama.Zalporama"));
 
     TwisterRandom random = TwisterRandom::FromClock();
     TForm1 form1(random);  // its new-game setup runs here, before the first frame

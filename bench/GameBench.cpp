@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameBench.cpp: the cost of the computer's fleet placement, of one pointer move over the
 // player's board and of repainting a board full of shots.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board.cpp: bounds-checked access to the cells.
 #include "Board.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board.h: the 14 × 14 grid of cell codes; its accessors cannot reach outside the storage.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ComputerFleet.cpp: the computer's random fleet, drawn ship by ship until each one fits.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ComputerTurn.cpp: the computer fires at random until it shoots into water, then the loss test.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game.cpp: wiring of the rules to their state, view and generator.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game.h: the rules of the game over one GameState, painting through a GameView.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameState.h: the one record that holds a whole game, shared by every handler of the window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GameView.h: everything the rules may do to the screen. The window implements it; tests fake it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NewGame.cpp: the new-game setup and the "Новая игра" command.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement.cpp: the player's press on the own board, placing the fleet longest ship first.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlayerShot.cpp: the player's shot at the computer's board and its repaint.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview.cpp: the ship under the pointer, shown on every move, and its turn by a right press.
 #include "Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random.cpp: the clock-seeded generator of the program.
 #include "Random.h"
 

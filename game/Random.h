@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random.h: the random numbers of the rules, behind an interface so tests can script them.
 #pragma once
 

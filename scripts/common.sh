@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./test: install what is missing, then configure and build.
 
 # Packages needed to build and start the game.
@@ -13,6 +15,16 @@ TEST_PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils
 )
 
+# Desktop integration and packaging: Qt's Wayland plugin to play on Wayland; for the tests, the
+# validators of the install and the package, Weston for the Wayland test, librsvg for the SVG icon.
+PKG_RUN_PACKAGES=(qt6-wayland)
+PKG_TEST_PACKAGES=(
+  desktop-file-utils appstream appstream-compose reuse lintian man-db
+  dpkg-dev file binutils weston librsvg2-bin
+)
+RUN_PACKAGES+=("${PKG_RUN_PACKAGES[@]}")
+TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
+
 # Installs the named Debian packages that dpkg does not report as installed.
 ensure_packages() {
   local missing=()
@@ -25,7 +37,13 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
 
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages: ${missing[*]}; as root, run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -34,10 +52,21 @@ ensure_packages() {
 # Configures build/ once, then rebuilds only what changed.
 build_project() {
   local root="$1"; shift
+  forget_moved_build "$root/build"
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$root/build" --parallel "$(nproc)"
 }
 
+# A build folder configured for another place (the clone was moved or renamed) is started afresh:
+# CMake refuses such a cache, and the paths compiled into it are stale anyway.
+forget_moved_build() {
+  local build="$1" was
+  [ -f "$build/CMakeCache.txt" ] || return 0
+  was=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+  [ "$was" = "$(cd "$build" && pwd -P)" ] && return 0
+  [ "$was" = "$(cd "$build" && pwd)" ] && return 0
+  echo "build/ was configured in ${was:-another place}; configuring it afresh"
+  rm -rf "$build"
 # --- The sanitized suite and the fuzzer -------------------------------------------------------
 
 # Packages for the libFuzzer target (clang and its fuzzing runtime); the sanitized suite needs

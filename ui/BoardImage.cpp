@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardImage.cpp: shows the surface at full size from the top-left corner, never smoothed.
 #include "BoardImage.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoardImage.h: a board image showing its pixel surface; its mouse input comes from PointerRouter.
 #pragma once
 

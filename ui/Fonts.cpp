@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts.cpp: font families in order of preference, sizes in pixels.
 #include "Fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts.h: the window fonts, with substitutes that carry Cyrillic and keep the pixel sizes.
 #pragma once
 

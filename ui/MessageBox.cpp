@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageBox.cpp: a plain dialog, so that its caption, text and single button are exactly ours.
 #include "MessageBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageBox.h: the modal end-of-game box: the program's title, the text, one "OK" button.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NativeMotions.cpp: reads pointer motions off the X connection, core and XInput 2 alike.
 #include "NativeMotions.h"
 

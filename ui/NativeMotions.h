@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NativeMotions.h: the pointer motions the X server reported, so that a move Qt makes up can be
 // told from one the pointer made; on other platforms it knows nothing.
 #pragma once

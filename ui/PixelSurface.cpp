@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PixelSurface.cpp: the raster rules of rectangles and lines, pixel for pixel.
 #include "PixelSurface.h"
 

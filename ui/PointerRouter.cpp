@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PointerRouter.cpp: who holds the pointer, which image is under it, and which moves are real.
 #include "PointerRouter.h"
 

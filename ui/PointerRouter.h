@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PointerRouter.h: decides which board image a mouse event reaches, the way the game expects and
 // not the way Qt routes it; the one place where Qt's mouse input is translated for the rules.
 #pragma once

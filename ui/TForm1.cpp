@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.cpp: the main window's layout, its handlers, and the view the rules paint through.
 #include "TForm1.h"
 
@@ -7,15 +9,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "BoardImage.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "PixelArt.h"
 #include "PointerRouter.h"
+#include "ScreenFit.h"
 
 namespace {
 
@@ -63,7 +69,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Залпорама"));
-    setWindowIcon(QIcon(QStringLiteral(":/zalporama.xpm")));
+    setWindowIcon(PixelArt::WindowIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -84,8 +90,21 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(273, 141);
+    PlaceOnScreen();
     FormCreate();
+}
+
+// The window stands at 273, 141 wherever it fits; on a smaller or more scaled screen it moves just
+// enough to be whole, since a window off the screen cannot be played.
+void TForm1::PlaceOnScreen()
+{
+    const QPoint place(273, 141);
+    layout()->activate();
+    QScreen* screen = QGuiApplication::screenAt(place);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    move(screen != nullptr ? FitOnScreen(QRect(place, frameGeometry().size()), screen->availableGeometry()) : place);
 }
 
 QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.h: the main window: both boards, their labels, the prompt and the menu; it shows
 // the game and passes the mouse and the menu to the rules.
 #pragma once
@@ -45,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlaceOnScreen();
     void BuildMenu();
     void BuildPlayerSide(QWidget* client);
     void BuildComputerSide(QWidget* client);

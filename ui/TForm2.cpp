@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm2.cpp: the About window's text, its auto-sized layout and its button.
 #include "TForm2.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm2.h: the About window: what the program is and who made it, with one button to hide it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ColorName.h: the name of a board colour, for readable test logs and failure messages.
 #pragma once
 

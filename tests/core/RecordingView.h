@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RecordingView.h: a fake window that logs every call of the rules as a readable line and keeps what the boards show.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScriptedRandom.h: a random source that replays scripted draws, and the draws of a fleet that is accepted as drawn.
 #pragma once
 

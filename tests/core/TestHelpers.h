@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TestHelpers.h: small helpers that the core tests share: pixels of cells, cell lists, counts.
 #pragma once
 

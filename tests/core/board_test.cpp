@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // board_test.cpp: the storage of a board and the mapping of pixels to cells.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // computer_fleet_test.cpp: the computer's random fleet, over many seeds and draw by scripted draw.
 #include <gtest/gtest.h>
 

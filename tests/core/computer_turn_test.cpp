@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // computer_turn_test.cpp: the computer's shots at the player's board and the end of the game by a loss.
 #include <gtest/gtest.h>
 

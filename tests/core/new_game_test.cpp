@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // new_game_test.cpp: the start-up setup and the "Новая игра" command.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // placement_test.cpp: the player's presses that lay out the own fleet, longest ship first.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // preview_test.cpp: the ship shown under the pointer, and its turn by a right press.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shot_test.cpp: the player's shot at the computer's board, the sunk test and the win.
 #include <gtest/gtest.h>
 

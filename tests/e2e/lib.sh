@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the end-to-end tests: a private X server, the game's window, screenshots, pixels and board cells.
 # Sourced by the test scripts, which run under "set -eu -o pipefail". E2E_KEEP=1 keeps the screenshots of a pass.
 # shellcheck disable=SC2034  # the constants and E2E_KINDS are for the scripts that source this file
@@ -14,6 +16,9 @@ readonly C_BLACK=000000 C_WHITE=ffffff C_BLUE=0000ff C_GRAY=808080 C_YELLOW=ffff
 E2E_CALLER_LOCALE=(-u LC_ALL)
 [ -n "${LC_ALL+set}" ] && E2E_CALLER_LOCALE=("LC_ALL=$LC_ALL")
 export LC_ALL=C
+
+# Extra VAR=value words for the game's environment, set by a script before e2e_start_app.
+E2E_APP_ENV=()
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-e2e.XXXXXX")
 E2E_XVFB_PID=
@@ -65,13 +70,14 @@ e2e_watchdog() {
 }
 
 # Starts Xvfb on a display number of its own choosing, so that tests can run side by side, and exports DISPLAY.
+# $1, if given, is the screen's size (WIDTHxHEIGHT, 1024x768 by default).
 e2e_start_x() {
-  local fdfile=$E2E_TMP/display i tool
+  local fdfile=$E2E_TMP/display i tool size=${1:-1024x768}
   for tool in Xvfb xdotool xwininfo import convert od awk timeout; do
     command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
   done
   # -noreset: the pointer stays where a test put it when the last client goes.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   echo "$E2E_XVFB_PID" >>"$E2E_TMP/pids"
   e2e_watchdog
@@ -97,7 +103,7 @@ e2e_start_app() {
   # The pixel geometry under test must not be rescaled by whatever the caller's environment asks of Qt.
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI \
     -u QT_ENABLE_HIGHDPI_SCALING -u WAYLAND_DISPLAY "${E2E_CALLER_LOCALE[@]}" \
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$exe" >"$E2E_TMP/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "${E2E_APP_ENV[@]}" "$exe" >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
   echo "$E2E_APP_PID" >>"$E2E_TMP/pids"
   # Without a UTF-8 locale xdotool cannot match the Cyrillic WM_NAME, so find the window by its
@@ -353,4 +359,14 @@ e2e_expect_one_window() {
   local n
   n=$(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null | wc -l)
   [ "$n" -eq 1 ] || e2e_fail "$1: expected the main window alone, found $n visible windows of the game"
+}
+
+# Loads E2E_ROWS from the picture $1 (a screenshot taken some other way) with the client area's top-left
+# corner at its pixel ($2, $3), for e2e_px and e2e_check_board; the picture then has no menu bar above.
+e2e_load_picture() {
+  WIN_W=$E2E_CLIENT_W WIN_H=$E2E_CLIENT_H MENU_H=0 E2E_SHOT=$1
+  mapfile -t E2E_ROWS < <(convert "$1" -crop "${WIN_W}x${WIN_H}+$2+$3" +repage -depth 8 rgb:- |
+    od -An -v -tx1 -w$((3 * WIN_W)) | tr -d ' ')
+  [ "${#E2E_ROWS[@]}" -eq "$WIN_H" ] && [ "${#E2E_ROWS[0]}" -eq $((6 * WIN_W)) ] ||
+    e2e_fail "could not read a ${WIN_W} x ${WIN_H} client area at $2,$3 from $1"
 }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the fleet placed by mouse (two presses refused), the computer's board revealed, shots answered.
 # Usage: place_and_fire.sh PATH_TO_ZALPORAMA
 # shellcheck disable=SC2034  # the arrays of expected kinds are handed to e2e_check_board by name

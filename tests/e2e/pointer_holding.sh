@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: which board real pointer input reaches: a press without a move, buttons that hold the
 # pointer or not, and a button held across a new game.
 # Usage: pointer_holding.sh PATH_TO_ZALPORAMA

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: right after start-up, the window's place and size, the player's white grid, no computer's board.
 # Usage: startup_grid.sh PATH_TO_ZALPORAMA
 # shellcheck disable=SC2034  # the arrays of expected kinds are handed to e2e_check_board by name

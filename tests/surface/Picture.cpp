@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture.cpp: the expected-picture helpers shared by the surface and the board tests.
 #include "Picture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture.h: expected board pictures worked out from the cell geometry alone, and exact
 // comparisons of a surface with them.
 #pragma once

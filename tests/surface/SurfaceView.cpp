@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SurfaceView.cpp: first use, size and bounds checks of the surfaces the rules paint on.
 #include "SurfaceView.h"
 

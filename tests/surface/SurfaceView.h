@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SurfaceView.h: the rules' view over two pixel surfaces, each made at its first use with its
 // image's size at that moment, as the main window makes them; controls and messages recorded.
 #pragma once

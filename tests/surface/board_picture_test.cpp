@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // board_picture_test.cpp: whole-board pictures that the real rules paint on real pixel surfaces.
 #include <cstdint>
 #include <deque>

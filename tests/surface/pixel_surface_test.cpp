@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pixel_surface_test.cpp: the raster rules and the three cell primitives, checked pixel for pixel.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowDriver.h: drives a TForm1 through its real window, as a player's mouse and keys would.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // about_and_box_test.cpp: the About window and the modal message box.
 #include <QGuiApplication>
 #include <QLabel>

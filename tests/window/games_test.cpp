@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // games_test.cpp: whole games through the main window: placement by mouse, a win, a loss, new games.
 #include <memory>
 

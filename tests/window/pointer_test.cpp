@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pointer_test.cpp: which board a mouse event reaches, sent to the real window as the platform does.
 #include <memory>
 

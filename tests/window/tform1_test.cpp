@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tform1_test.cpp: the main window's layout, menu, phases and wiring, under the offscreen platform.
 #include <memory>
 
@@ -121,7 +123,9 @@ private slots:
         QCOMPARE(w_->form.centralWidget()->y(), w_->form.menuBar()->height());
         QCOMPARE(w_->form.minimumSize(), w_->form.maximumSize());
         QVERIFY(!w_->form.windowIcon().isNull());
-        QCOMPARE(w_->form.windowIcon().availableSizes().value(0), QSize(32, 32));
+        // Every size of the installed hicolor icons, so that each window manager finds its own.
+        const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(w_->form.windowIcon().availableSizes(), sizes);
     }
 
     // The prompt wraps in its bold serif font and shows the horizontal sizing pointer.

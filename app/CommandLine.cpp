@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CommandLine.cpp: --help and --version through QCommandLineParser, and Qt's own options let pass.
+#include "CommandLine.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// The options that QGuiApplication, QApplication and the X11 and Wayland plugins take themselves.
+// They must not count as unknown here; QApplication strips them from argv later.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},     {"qmljsdebugger", true},      {"qwindowgeometry", true},
+    {"qwindowicon", true}, {"qwindowtitle", true},      {"session", true},
+    {"display", true},    {"geometry", true},           {"name", true},
+    {"title", true},      {"style", true},              {"stylesheet", true},
+    {"reverse", false},   {"widgetcount", false},       {"nograb", false},
+    {"dograb", false},    {"sync", false},
+};
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<int> CommandLine::Answer(int argc, char* argv[])
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Zalporama (Залпорама): naval battle against the computer."));
+    // Qt's options are written with one dash: "-platform xcb" is one option with a value.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const QString program = QCoreApplication::applicationName();
+    if (!parser.parse(arguments)) {
+        Print(stderr, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program in the usage line.
+        Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr, QStringLiteral("%1: unexpected argument '%2'. Try '%1 --help'.\n")
+                          .arg(program, parser.positionalArguments().constFirst()));
+        return 2;
+    }
+    return std::nullopt;
+}

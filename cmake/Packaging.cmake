@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package, made by "cpack -G DEB" in the build folder.
+set(CPACK_PACKAGE_NAME zalporama)
+set(CPACK_PACKAGE_VENDOR "The Zalporama developers")
+set(CPACK_PACKAGE_CONTACT "${ZALPORAMA_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "naval battle against the computer")
+set(CPACK_PACKAGE_DESCRIPTION "Zalporama (Залпорама) is the classic naval guessing game for one player
+against the computer. Each side hides ten ships on a board of ten by ten
+cells, and no two ships touch, not even at a corner. Place your fleet with
+the mouse, then fire at the computer's board one cell at a time; whoever
+hits fires again.
+
+The game has a Russian interface and is played with the mouse and the menu.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's fonts; Qt's X11 plugin comes with libqt6gui6, its Wayland plugin is separate.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the Debian package: lintian, its control fields, and a hardened, stripped program.
+# Usage: check_deb.sh CASE DEB_DIR, CASE one of: lintian contents
+set -eu -o pipefail
+case_name=${1:?usage: check_deb.sh CASE DEB_DIR}
+debs=("${2:?usage: check_deb.sh CASE DEB_DIR}"/zalporama_*.deb)
+deb=${debs[0]}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+[ -f "$deb" ] || fail "no package in $2"
+
+# Errors and warnings fail; the informational and pedantic tags, should any come, are shown.
+check_lintian() {
+  need lintian
+  local out rc=0 bad
+  out=$(lintian --pedantic --display-info --color=never "$deb" 2>&1) || rc=$?
+  out=$(grep -v '^running with root privileges' <<<"$out" || true)
+  bad=$(grep -E '^[EW]: ' <<<"$out" || true)
+  [ -z "$bad" ] || fail "lintian --pedantic on $(basename "$deb"):" "$out"
+  [ "$rc" -eq 0 ] || fail "lintian exited $rc:" "$out"
+  [ -z "$out" ] || printf 'lintian notes:\n%s\n' "$out"
+  echo "PASS: lintian --pedantic reports no error and no warning"
+}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+
+check_contents() {
+  local why=()
+  [ "$(field Section)" = games ] || why+=("Section is '$(field Section)', expected games")
+  grep -qw fonts-liberation2 <<<"$(field Depends)" || why+=("Depends lacks the window's fonts: $(field Depends)")
+  grep -qw libqt6widgets6 <<<"$(field Depends)" || why+=("Depends lacks the Qt libraries from shlibdeps: $(field Depends)")
+  grep -qw qt6-wayland <<<"$(field Recommends)" || why+=("Recommends lacks qt6-wayland: $(field Recommends)")
+  dpkg-deb -x "$deb" "$tmp/root"
+  local exe=$tmp/root/usr/games/zalporama elf
+  [ -x "$exe" ] || fail "the package holds no /usr/games/zalporama"
+  [ ! -e "$tmp/root/usr/bin/zalporama" ] || why+=("a game in /usr/bin")
+  [ -f "$tmp/root/usr/share/doc/zalporama/copyright" ] || why+=("no copyright file")
+  [ -f "$tmp/root/usr/share/doc/zalporama/changelog.gz" ] || why+=("no changelog.gz")
+  elf=$(readelf -h -d -S --dyn-syms -W "$exe")
+  grep -Eq 'Type: +DYN' <<<"$elf" || why+=("the program is not position independent (PIE)")
+  grep -Eq 'FLAGS.*BIND_NOW' <<<"$elf" || why+=("the program is not linked with -z now")
+  grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$exe")" || why+=("the program has no RELRO segment")
+  grep -q '__stack_chk_fail' <<<"$elf" || why+=("the program has no stack protector")
+  grep -Eq '__[a-z]+_chk' <<<"$(grep -v __stack_chk_fail <<<"$elf")" || why+=("the program calls no fortified function")
+  ! grep -Eq '\.symtab|\.debug_|\.comment' <<<"$elf" || why+=("the program is not stripped")
+  [ ${#why[@]} -eq 0 ] || fail "$(basename "$deb"):" "${why[@]}"
+  echo "PASS: section games, Depends and Recommends as needed; a stripped PIE with bind-now, RELRO, fortify, stack protector"
+}
+
+case $case_name in
+  lintian | contents) "check_$case_name" ;;
+  *) fail "unknown case '$case_name'" ;;
+esac

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks one aspect of a staged install with the tools that distributions and software centres use.
+# Usage: check_install.sh CASE STAGE_DIR SOURCE_DIR, CASE one of: desktop metainfo compose icons man
+set -eu -o pipefail
+case_name=${1:?usage: check_install.sh CASE STAGE_DIR SOURCE_DIR}
+stage=${2:?}
+source_dir=${3:?}
+readonly APP_ID=org.zalporama.Zalporama
+readonly SIZES=(16 22 24 32 48 64 128 256)
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# Fails unless the command prints nothing at all, on either stream, and succeeds.
+silent() {
+  local out rc=0
+  out=$("$@" 2>&1) || rc=$?
+  [ "$rc" -eq 0 ] && [ -z "$out" ] || fail "$* (exit $rc) said:" "$out"
+}
+
+desktop_value() { # the value of key $2 in desktop entry $1
+  sed -n "s/^$2=//p" "$1" | head -n1
+}
+
+check_desktop() {
+  need desktop-file-validate
+  local entry=$stage/usr/share/applications/$APP_ID.desktop exec icon
+  [ -f "$entry" ] || fail "no desktop entry $entry"
+  silent desktop-file-validate "$entry"
+  exec=$(desktop_value "$entry" Exec)
+  icon=$(desktop_value "$entry" Icon)
+  [ "$exec" = /usr/games/zalporama ] || fail "Exec is '$exec', expected /usr/games/zalporama"
+  [ -x "$stage$exec" ] || fail "Exec names $exec, which the install does not hold"
+  [ "$icon" = "$APP_ID" ] || fail "Icon is '$icon', expected the id $APP_ID"
+  [ "$(desktop_value "$entry" StartupWMClass)" = zalporama ] || fail "StartupWMClass is not the window class zalporama"
+  echo "PASS: desktop entry valid; Exec, Icon and StartupWMClass as installed"
+}
+
+check_metainfo() {
+  need appstreamcli
+  local file=$stage/usr/share/metainfo/$APP_ID.metainfo.xml out rc=0
+  [ -f "$file" ] || fail "no metainfo $file"
+  out=$(appstreamcli validate --pedantic --no-net --no-color "$file" 2>&1) || rc=$?
+  # The one note left is on the id itself, which the desktop names: AppStream would have it lower case.
+  local rest
+  rest=$(grep -E '^[EWIP]:' <<<"$out" | grep -v "cid-contains-uppercase-letter $APP_ID\$" || true)
+  [ "$rc" -eq 0 ] && [ -z "$rest" ] || fail "appstreamcli validate --pedantic (exit $rc) said:" "$out"
+  echo "PASS: metainfo validates pedantically (the only note: the id's capital letter)"
+}
+
+check_compose() {
+  need appstreamcli
+  [ -d /usr/lib/x86_64-linux-gnu/appstream-compose ] || command -v appstreamcli-compose >/dev/null ||
+    appstreamcli compose --help >/dev/null 2>&1 || fail "appstreamcli compose is missing (package appstream-compose)"
+  local out rc=0 catalogue
+  out=$(appstreamcli compose --no-net --no-color --origin zalporama --result-root="$tmp/out" \
+    --hints-dir="$tmp/hints" --print-report=full "$stage" 2>&1) || rc=$?
+  [ "$rc" -eq 0 ] || fail "appstreamcli compose failed (exit $rc):" "$out"
+  catalogue=$(zcat "$tmp/out/usr/share/swcatalog/xml/zalporama.xml.gz")
+  grep -q "<id>$APP_ID</id>" <<<"$catalogue" || fail "the catalogue holds no component $APP_ID:" "$catalogue"
+  local size
+  for size in 64 128; do
+    grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">$APP_ID.png</icon>" <<<"$catalogue" ||
+      fail "the catalogue names no cached ${size}px icon:" "$catalogue"
+    [ -f "$tmp/out/usr/share/swcatalog/icons/zalporama/${size}x$size/$APP_ID.png" ] ||
+      fail "compose exported no ${size}px icon"
+  done
+  # The YAML report lists the hints of each component as "- tag: NAME"; the id's capital letter is expected.
+  local hints
+  hints=$(cat "$tmp"/hints/*.yaml 2>/dev/null | sed -n 's/^ *- tag: //p' | grep -vx asv-cid-contains-uppercase-letter || true)
+  [ -z "$hints" ] || fail "compose left hints:" $hints
+  echo "PASS: compose yields the component with its 64 and 128 px icons (the only hint: the id's capital letter)"
+}
+
+# Each PNG must be ImageMagick's own whole-number pixel replication of a drawing, centred; the SVG,
+# rendered by librsvg, must give the same pixels as the PNGs.
+check_icons() {
+  need convert compare identify rsvg-convert
+  local dir=$stage/usr/share/icons/hicolor size png drawing factor scaled diff
+  for size in "${SIZES[@]}"; do
+    png=$dir/${size}x$size/apps/$APP_ID.png
+    [ -f "$png" ] || fail "no ${size}px icon at $png"
+    [ "$(identify -format '%w %h' "$png")" = "$size $size" ] || fail "$png is not $size x $size"
+    # The drawing and factor that fill the most of the square, the 32 px drawing on a tie.
+    if ((size / 32 * 32 >= size / 16 * 16)); then drawing=$source_dir/data/zalporama.xpm factor=$((size / 32))
+    else drawing=$source_dir/data/zalporama-16.xpm factor=$((size / 16)); fi
+    scaled=$tmp/expected-$size.png
+    convert "$drawing" -scale "$((factor * 100))%" -background none -gravity center -extent "${size}x$size" "PNG32:$scaled"
+    diff=$(compare -metric AE "$png" "$scaled" null: 2>&1 || true)
+    [ "$diff" = 0 ] || fail "${size}px icon differs from $(basename "$drawing") scaled by $factor in $diff pixels"
+  done
+  local svg=$dir/scalable/apps/$APP_ID.svg
+  [ -f "$svg" ] || fail "no scalable icon at $svg"
+  for size in 32 64 256; do
+    rsvg-convert -w "$size" -h "$size" "$svg" -o "$tmp/svg-$size.png" || fail "librsvg cannot render $svg"
+    diff=$(compare -metric AE "$tmp/svg-$size.png" "$dir/${size}x$size/apps/$APP_ID.png" null: 2>&1 || true)
+    [ "$diff" = 0 ] || fail "the SVG rendered at ${size}px differs from the PNG in $diff pixels"
+  done
+  echo "PASS: ${SIZES[*]} px icons are whole-number scalings of the drawings; the SVG renders to the same pixels"
+}
+
+check_man() {
+  need man
+  local page=$stage/usr/share/man/man6/zalporama.6.gz out
+  [ -f "$page" ] || fail "no manual page at $page"
+  # As lintian reads it: every warning of groff counts.
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man cannot render $page:" "$out"
+  [ -z "$out" ] || fail "man warns about $page:" "$out"
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>&1)
+  grep -q '^NAME' <<<"$out" && grep -q 'zalporama - naval battle' <<<"$out" && grep -q -- '--version' <<<"$out" ||
+    fail "the rendered page lacks its NAME line or its options:" "$out"
+  echo "PASS: zalporama(6) renders without a warning"
+}
+
+case $case_name in
+  desktop | metainfo | compose | icons | man) "check_$case_name" ;;
+  *) fail "unknown case '$case_name'" ;;
+esac

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package unpacked into a temporary root: its menu entry's command starts the game under Xvfb,
+# with the white grid, the window class that the entry names, and a window icon in every installed size.
+# Usage: deb_start.sh DEB_DIR
+# shellcheck disable=SC2034  # the array of expected kinds is handed to e2e_check_board by name
+set -eu -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+debs=("${1:?usage: deb_start.sh DEB_DIR}"/zalporama_*.deb)
+[ -f "${debs[0]}" ] || e2e_fail "no package in $1"
+root=$E2E_TMP/root
+dpkg-deb -x "${debs[0]}" "$root"
+entry=$root/usr/share/applications/org.zalporama.Zalporama.desktop
+[ -f "$entry" ] || e2e_fail "the package holds no desktop entry"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+
+e2e_start_x
+e2e_start_app "$root$exec_line"
+
+declare -A everywhere_white=()
+e2e_until startup e2e_check_board player white everywhere_white
+
+class=$(xprop -id "$E2E_WID" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ "$class" = "$wm_class" ] || e2e_fail "the window's X11 class is '$class', the menu entry's StartupWMClass '$wm_class'"
+
+offered=$(xprop -len 100000000 -id "$E2E_WID" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*):.*/\1/p' | sort -n | tr '\n' ' ')
+installed=$(find "$root/usr/share/icons/hicolor" -name '*.png' | sed 's|.*/\([0-9]*\)x[0-9]*/apps/.*|\1|' | sort -n | tr '\n' ' ')
+[ "$offered" = "$installed" ] || e2e_fail "the window icon offers sizes '$offered', the package installs '$installed'"
+
+echo "PASS: $exec_line from the unpacked package shows the white grid; class $class; icon sizes $offered"
