@@ -67,6 +67,8 @@ forget_moved_build() {
   [ "$was" = "$(cd "$build" && pwd)" ] && return 0
   echo "build/ was configured in ${was:-another place}; configuring it afresh"
   rm -rf "$build"
+}
+
 # --- The sanitized suite and the fuzzer -------------------------------------------------------
 
 # Packages for the libFuzzer target (clang and its fuzzing runtime); the sanitized suite needs
@@ -78,9 +80,11 @@ FUZZ_PACKAGES=(
 # Builds the whole suite a second time into build-asan/, with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer, and runs it with a shorter random play. Leaks that Qt,
 # fontconfig and D-Bus keep for the life of the process are suppressed by name in
-# scripts/lsan.supp; any other report fails the test that ran into it.
+# scripts/lsan.supp; any other report fails the test that ran into it. The hardening flags stay,
+# so that the package built here passes its own checks too.
 run_sanitized_suite() {
   local root="$1"; shift
+  forget_moved_build "$root/build-asan"
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALPORAMA_TESTS=ON \
     -DZALPORAMA_SANITIZE=ON -DZALPORAMA_RANDOM_PERCENT=5 >/dev/null
   cmake --build "$root/build-asan" --parallel "$(nproc)"
