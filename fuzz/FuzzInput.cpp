@@ -32,7 +32,7 @@ void WriteCoordinate(ByteWriter& out, int value)
     }
 }
 
-} // namespace
+}  // namespace
 
 CoreEvent ReadCoreEvent(FuzzedDataProvider& in)
 {

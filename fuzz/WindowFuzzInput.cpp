@@ -45,7 +45,7 @@ template <typename T, std::size_t N> int IndexOf(const std::array<T, N>& items, 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2)
 {

@@ -27,7 +27,7 @@ void StartApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Залпорама"));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

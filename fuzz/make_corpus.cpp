@@ -63,7 +63,7 @@ bool WriteEpisodes(const std::string& folder, int episodes, int events, Write wr
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -93,4 +93,4 @@ TEST_F(PhaseGuard, NoPlacementOnceOver)
     EXPECT_TRUE(view.log.empty()) << view.log.front();
 }
 
-} // namespace
+}  // namespace

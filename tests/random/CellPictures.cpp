@@ -91,7 +91,7 @@ AllowedPictures Allow(std::initializer_list<CellPicture> pictures)
     return allowed;
 }
 
-} // namespace
+}  // namespace
 
 std::string PictureName(CellPicture picture)
 {

@@ -19,7 +19,7 @@ const char* ButtonName(TMouseButton button)
     return "mbLeft";
 }
 
-} // namespace
+}  // namespace
 
 std::string CoreEvent::Text() const
 {

@@ -26,7 +26,7 @@ bool Straight(const std::vector<Cell>& ship)
     return (width == 1 || height == 1) && static_cast<int>(ship.size()) == std::max(width, height);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::vector<Cell>> DeckGroups(const Board& board)
 {

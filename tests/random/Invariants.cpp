@@ -190,7 +190,7 @@ void CheckBoardPicture(Side side, const Board& board, const PixelSurface& surfac
     });
 }
 
-} // namespace
+}  // namespace
 
 void CheckState(const GameState& before, const GameState& after, const EventEffects& effects,
                 std::vector<Violation>& found)

@@ -29,7 +29,7 @@ const std::array<std::pair<WindowEvent::Kind, const char*>, 5> Kinds{{
     {WindowEvent::Kind::Key, "key"},
 }};
 
-} // namespace
+}  // namespace
 
 std::string WindowEvent::Text() const
 {

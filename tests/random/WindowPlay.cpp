@@ -27,12 +27,7 @@ bool SameGame(const GameState& a, const GameState& b)
            a.ShipStage == b.ShipStage && a.GameOver == b.GameOver && a.Vertical == b.Vertical;
 }
 
-QPoint CentreOf(const QRect& r)
-{
-    return r.center();
-}
-
-} // namespace
+}  // namespace
 
 void QuietOffscreenPlatform()
 {
@@ -114,12 +109,12 @@ QPoint WindowPlay::Resolve(const WindowEvent& event) const
     QMenuBar* bar = form_->menuBar();
     QAction* game = bar->actions().value(0);
     switch (event.place) {
-    case WindowEvent::Place::MenuGame: return bar->mapToGlobal(CentreOf(bar->actionGeometry(game)));
+    case WindowEvent::Place::MenuGame: return bar->mapToGlobal(bar->actionGeometry(game).center());
     case WindowEvent::Place::MenuNewGame:
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            return menu->mapToGlobal(CentreOf(menu->actionGeometry(form_->N2())));
+            return menu->mapToGlobal(menu->actionGeometry(form_->N2()).center());
         }
-        return bar->mapToGlobal(CentreOf(bar->actionGeometry(game)));
+        return bar->mapToGlobal(bar->actionGeometry(game).center());
     case WindowEvent::Place::Window: break;
     }
     return form_->mapToGlobal(QPoint(event.x, event.y));
@@ -190,14 +185,14 @@ std::vector<Violation> WindowPlay::Apply(const WindowEvent& event)
     CheckPictures(after, form_->Image1()->canvas(),
                   image2->hasCanvas() ? &const_cast<BoardImage*>(image2)->canvas() : nullptr,
                   found);
-    CheckWindow(before, found);
+    CheckWindow(found);
     if (after.GameOver && !before.GameOver) {
         ++(FleetDestroyed(after.ComputerBoard) ? tally.wins : tally.losses);
     }
     return found;
 }
 
-void WindowPlay::CheckWindow(const GameState&, std::vector<Violation>& found)
+void WindowPlay::CheckWindow(std::vector<Violation>& found)
 {
     if (!form_->isVisible()) {
         found.push_back({"main window gone", "the main window is no longer shown"});

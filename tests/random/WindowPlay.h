@@ -49,7 +49,7 @@ private:
     void ShowRealBox(const QString& text);
     void AnswerBox(int tries);
     QPoint Resolve(const WindowEvent& event) const;
-    void CheckWindow(const GameState& before, std::vector<Violation>& found);
+    void CheckWindow(std::vector<Violation>& found);
 
     TwisterRandom random_;
     std::unique_ptr<TForm1> form_;

@@ -27,7 +27,7 @@ QWindow* WindowOf(QWidget* widget)
     return widget != nullptr && widget->isVisible() ? widget->windowHandle() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // The topmost of our windows under the pointer: a popup menu, a modal box, the main window.
 QWindow* WindowSystem::WindowUnderPointer() const

@@ -210,4 +210,4 @@ TEST(Invariants, PicturesOfEveryCode)
     EXPECT_NE(found[1].detail.find("ComputerCanvas(10,10)"), std::string::npos) << found[1].detail;
 }
 
-} // namespace
+}  // namespace

@@ -38,4 +38,4 @@ TEST(Shrink, AnOnlyEventStays)
               std::vector<int>{4});
 }
 
-} // namespace
+}  // namespace
