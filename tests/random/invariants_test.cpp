@@ -165,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spoilt{"a message and no end", Battle,
                [](GameState&, EventEffects& e) { e.messages.push_back(WinMessage); },
                "end-of-game message"}),
-    [](const ::testing::TestParamInfo<Spoilt>& info) {
+    [](const ::testing::TestParamInfo<Spoilt>& param) {
         std::string name;
-        for (const char* p = info.param.name; *p != 0; ++p) {
+        for (const char* p = param.param.name; *p != 0; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;
