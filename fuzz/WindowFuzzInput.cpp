@@ -10,24 +10,12 @@
 
 namespace {
 
-const std::array<Qt::MouseButton, 5> Buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                             Qt::BackButton, Qt::ForwardButton};
-
-const std::array<int, 15> Keys{Qt::Key_F2,
-                               Qt::Key_Escape,
-                               Qt::Key_Return,
-                               Qt::Key_Space,
-                               Qt::Key_Tab,
-                               Qt::Key_A,
-                               Qt::Key_1,
-                               Qt::Key_Left,
-                               Qt::Key_Down,
-                               Qt::Key_F1,
-                               Qt::Key_F10,
-                               Qt::Key_Backspace,
-                               (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
-                               (Qt::ControlModifier | Qt::Key_F2).toCombined(),
-                               (Qt::AltModifier | Qt::Key_A).toCombined()};
+// F2 first, then the keys a person hits by the way.
+const std::array<int, StrayKeys.size() + 1> Keys = [] {
+    std::array<int, StrayKeys.size() + 1> keys{Qt::Key_F2};
+    std::copy(StrayKeys.begin(), StrayKeys.end(), keys.begin() + 1);
+    return keys;
+}();
 
 // Offsets from a board or the window, and from the window for a point far off it.
 constexpr int NearReach = 1024;
@@ -68,12 +56,12 @@ WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2
     case OpPress:
     case OpDouble:
         e.kind = op == OpPress ? WindowEvent::Kind::Press : WindowEvent::Kind::DoubleClick;
-        e.button = Buttons[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, 4))];
+        e.button = MouseButtons[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, 4))];
         e.box = static_cast<WindowEvent::Box>(in.ConsumeIntegralInRange<int>(0, 2));
         break;
     case OpRelease:
         e.kind = WindowEvent::Kind::Release;
-        e.button = Buttons[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, 4))];
+        e.button = MouseButtons[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, 4))];
         break;
     case OpKey:
         e.kind = WindowEvent::Kind::Key;
@@ -104,12 +92,12 @@ void WriteWindowEvent(ByteWriter& out, const WindowEvent& e)
     case WindowEvent::Kind::Press:
     case WindowEvent::Kind::DoubleClick:
         out.Put(e.kind == WindowEvent::Kind::Press ? int(OpPress) : int(OpDouble), 0, 6);
-        out.Put(IndexOf(Buttons, e.button), 0, 4);
+        out.Put(IndexOf(MouseButtons, e.button), 0, 4);
         out.Put(static_cast<int>(e.box), 0, 2);
         break;
     case WindowEvent::Kind::Release:
         out.Put(int(OpRelease), 0, 6);
-        out.Put(IndexOf(Buttons, e.button), 0, 4);
+        out.Put(IndexOf(MouseButtons, e.button), 0, 4);
         break;
     case WindowEvent::Kind::Key:
         out.Put(int(OpKey), 0, 6);

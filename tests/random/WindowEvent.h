@@ -6,10 +6,31 @@
 // happens where the pointer is, as with a real mouse.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include <Qt>
+
+// The five buttons of a mouse with side buttons.
+inline constexpr std::array<Qt::MouseButton, 5> MouseButtons{
+    Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+
+// Keys a person may hit by the way, besides F2; never Alt+F4.
+inline constexpr std::array<int, 14> StrayKeys{Qt::Key_Escape,
+                                               Qt::Key_Return,
+                                               Qt::Key_Space,
+                                               Qt::Key_Tab,
+                                               Qt::Key_A,
+                                               Qt::Key_1,
+                                               Qt::Key_Left,
+                                               Qt::Key_Down,
+                                               Qt::Key_F1,
+                                               Qt::Key_F10,
+                                               Qt::Key_Backspace,
+                                               (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
+                                               (Qt::ControlModifier | Qt::Key_F2).toCombined(),
+                                               (Qt::AltModifier | Qt::Key_A).toCombined()};
 
 struct WindowEvent {
     enum class Kind { Move, Press, Release, DoubleClick, Key };

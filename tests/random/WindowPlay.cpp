@@ -248,20 +248,6 @@ QPoint WindowGenerator::AnyPoint(const WindowPlay& play)
 // Held buttons invite what the faults need: moves, presses of other buttons, a new game.
 void WindowGenerator::Noise(const WindowPlay& play)
 {
-    static const std::vector<int> keys{Qt::Key_Escape,
-                                       Qt::Key_Return,
-                                       Qt::Key_Space,
-                                       Qt::Key_Tab,
-                                       Qt::Key_A,
-                                       Qt::Key_1,
-                                       Qt::Key_Left,
-                                       Qt::Key_Down,
-                                       Qt::Key_F1,
-                                       Qt::Key_F10,
-                                       Qt::Key_Backspace,
-                                       (Qt::ShiftModifier | Qt::Key_F2).toCombined(),
-                                       (Qt::ControlModifier | Qt::Key_F2).toCombined(),
-                                       (Qt::AltModifier | Qt::Key_A).toCombined()};
     const Qt::MouseButtons held = play.Held();
     const Qt::MouseButton button = AnyButton();
     const int kind = held != Qt::NoButton ? rng_.Weighted({40, 30, 15, 8, 4, 3, 0})
@@ -270,8 +256,7 @@ void WindowGenerator::Noise(const WindowPlay& play)
     case 0: MoveTo(AnyPoint(play)); break;
     case 1: {
         std::vector<Qt::MouseButton> down;
-        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton,
-                                  Qt::ForwardButton}) {
+        for (Qt::MouseButton b : MouseButtons) {
             if (held & b) {
                 down.push_back(b);
             }
@@ -281,7 +266,7 @@ void WindowGenerator::Noise(const WindowPlay& play)
     }
     case 2: Button(WindowEvent::Kind::Press, button, AnyBox()); break;
     case 3: Key(Qt::Key_F2); break;
-    case 4: Key(rng_.Pick(keys)); break;
+    case 4: Key(StrayKeys[static_cast<std::size_t>(rng_.Below(int(StrayKeys.size())))]); break;
     case 5: Button(WindowEvent::Kind::DoubleClick, button, AnyBox()); break;
     default:
         Button(WindowEvent::Kind::Press, button, AnyBox());
