@@ -138,8 +138,15 @@ void CheckTurns(const GameState& before, const GameState& after, const EventEffe
     const Changes playerBoard =
         CheckShots("PlayerBoard", before.PlayerBoard, after.PlayerBoard, found);
     // Each shot of the player into water gives the computer one turn, and each turn ends with
-    // exactly one new miss.
-    if (playerBoard.misses != computerBoard.misses) {
+    // exactly one new miss; only a turn that finds no water left (preview marks stay unshot
+    // when the fleet was completed by a press without a move) ends without one, and it has
+    // then sunk the whole fleet.
+    const bool lostWithoutWater = after.GameOver && !before.GameOver &&
+                                  FleetDestroyed(after.PlayerBoard) &&
+                                  CountCode(after.PlayerBoard, CellEmpty) == 0;
+    const bool oneMissEach = playerBoard.misses == computerBoard.misses ||
+                             (lostWithoutWater && playerBoard.misses == computerBoard.misses - 1);
+    if (!oneMissEach) {
         found.push_back(
             {"a computer's turn did not add exactly one miss",
              std::to_string(computerBoard.misses) + " shots of the player into water, " +

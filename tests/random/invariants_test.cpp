@@ -109,6 +109,34 @@ TEST(Invariants, LegalStatesPass)
     EXPECT_TRUE(Rules(Battle(), after).empty());
 }
 
+// A turn that finds no water left (marks of the preview stay unshot) sinks the whole fleet
+// and ends without a miss; with water left it would have to miss once.
+TEST(Invariants, ALosingTurnWithoutWater)
+{
+    GameState before = Battle();
+    ForEachPlayingCell([&](int x, int y) {
+        if (before.PlayerBoard.at(x, y) == CellEmpty) {
+            before.PlayerBoard.set(x, y, CellMark);
+        }
+    });
+    GameState after = before;
+    after.ComputerBoard.set(10, 10, CellMiss);
+    ForEachPlayingCell([&](int x, int y) {
+        if (after.PlayerBoard.at(x, y) == CellShip) {
+            after.PlayerBoard.set(x, y, CellHit);
+        }
+    });
+    after.GameOver = true;
+    EventEffects effects;
+    effects.messages.push_back(LossMessage);
+    EXPECT_TRUE(Rules(before, after, effects).empty());
+
+    before.PlayerBoard.set(10, 10, CellEmpty);
+    after.PlayerBoard.set(10, 10, CellEmpty);
+    EXPECT_TRUE(
+        Names(Rules(before, after, effects), "a computer's turn did not add exactly one miss"));
+}
+
 TEST_P(InvariantsSee, TheFault)
 {
     const Spoilt& c = GetParam();
