@@ -83,7 +83,7 @@ WindowPlay::WindowPlay(std::uint64_t seed)
     if (!QTest::qWaitForWindowActive(form_.get())) {
         seen_.push_back({"window not active", "the main window never became the active window"});
     }
-    desk_ = std::make_unique<WindowSystem>(form_->windowHandle());
+    desk_ = std::make_unique<WindowSystem>(form_->windowHandle(), form_->menuBar());
     image1_ = form_->Image1()->mapTo(form_.get(), QPoint(0, 0));
     image2_ = form_->Image2()->mapTo(form_.get(), QPoint(0, 0));
     window_ = QRect(QPoint(0, 0), form_->size());

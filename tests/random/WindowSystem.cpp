@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -136,13 +137,21 @@ void WindowSystem::DoubleClick(Qt::MouseButton button)
 
 void WindowSystem::Key(int key)
 {
+    // The offscreen platform leaves the focus on a menu that has closed; an X server gives it
+    // back to the window below, and there the keys go.
     QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr || !focus->isVisible()) {
+        focus = main_;
+    }
     if (focus == nullptr) {
         return;
     }
+    // A menu open, or the menu bar taking keys after a click on it: keys could choose "Выход".
     const int bare = key & ~int(Qt::KeyboardModifierMask);
-    if (QApplication::activePopupWidget() != nullptr && bare != Qt::Key_Escape &&
-        bare != Qt::Key_F2) {
+    const bool menuKeys = QApplication::activePopupWidget() != nullptr ||
+                          (bar_ && bar_->activeAction() != nullptr) ||
+                          qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr;
+    if (menuKeys && bare != Qt::Key_Escape && bare != Qt::Key_F2) {
         return;
     }
     KeyInto(focus, key);

@@ -9,16 +9,18 @@
 //
 // Two things no person can do are never sent: a release of a button that is up and a press of
 // one that is down. And the exit command is never chosen: while a menu is open, presses and
-// releases over "Выход" and every key but Escape and F2 are dropped.
+// releases over "Выход" are dropped, and while a menu or the menu bar takes keys, every key
+// but Escape and F2.
 #pragma once
 
 #include <QPoint>
 #include <QPointer>
+#include <QMenuBar>
 #include <QWindow>
 
 class WindowSystem {
 public:
-    explicit WindowSystem(QWindow* main) : main_(main) {}
+    WindowSystem(QWindow* main, QMenuBar* bar) : main_(main), bar_(bar) {}
 
     void Move(QPoint global);
     void Press(Qt::MouseButton button);
@@ -43,6 +45,7 @@ private:
                  Qt::MouseButtons state);
 
     QPointer<QWindow> main_;
+    QPointer<QMenuBar> bar_;
     QPointer<QWindow> grab_; // the window that had the first press of the buttons held
     QPoint pointer_{-5000, -5000};
     Qt::MouseButtons ours_;    // held, delivered to our windows
