@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -131,7 +132,10 @@ int ShrinkAndReport(const char* program, std::uint64_t seed, int episodeEvents,
         std::cout << "shrunk to " << events.size() << " events in " << stats.replays
                   << " replays:\n";
     }
-    const std::string file = std::string(program) + "-" + std::to_string(seed) + ".events";
+    // Into the temporary folder: a run from a source tree must not leave files in it.
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              (std::string(program) + "-" + std::to_string(seed) + ".events"))
+                                 .string();
     std::ofstream out(file);
     out << "# seed " << seed << "\n";
     for (const Event& e : events) {
