@@ -98,7 +98,8 @@ void Game::nash(TMouseButton button, int X, int Y)
 {
     s_.CellX = CellOfPixel(X);
     s_.CellY = CellOfPixel(Y);
-    if (s_.ShipStage < 0) {
+    // Nothing is placed once a game is over, even should it have ended before the fleet stood.
+    if (s_.ShipStage < 0 || s_.GameOver) {
         return;
     }
     if (!OnBoardImage(X, Y)) {

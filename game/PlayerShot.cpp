@@ -28,7 +28,10 @@ void Game::vistrel(int X, int Y)
 {
     s_.CellX = CellOfPixel(X);
     s_.CellY = CellOfPixel(Y);
-    if (s_.GameOver) {
+    // The window gives the computer's board no area before the battle, but whatever it sends,
+    // a shot during placement would fire at a fleet the player cannot see and let the computer
+    // answer at an empty board: a loss declared before the game began.
+    if (s_.GameOver || s_.ShipStage >= 0) {
         return;
     }
     if (!OnBoardImage(X, Y)) {

@@ -72,3 +72,31 @@ forget_moved_build() {
   echo "build/ was configured in ${was:-another place}; configuring it afresh"
   rm -rf "$build"
 }
+
+# --- The sanitized suite and the fuzzer -------------------------------------------------------
+
+# Packages for the libFuzzer target (clang and its fuzzing runtime); the sanitized suite needs
+# only what g++ brings.
+FUZZ_PACKAGES=(
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
+)
+
+# Builds the whole suite a second time into build-asan/, with AddressSanitizer, LeakSanitizer
+# and UndefinedBehaviorSanitizer, and runs it with a shorter random play. Leaks that Qt,
+# fontconfig and D-Bus keep for the life of the process are suppressed by name in
+# scripts/lsan.supp; any other report fails the test that ran into it. The hardening flags stay,
+# so that the package built here passes its own checks too.
+run_sanitized_suite() {
+  local root="$1"; shift
+  forget_moved_build "$root/build-asan"
+  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALPORAMA_TESTS=ON \
+    -DZALPORAMA_SANITIZE=ON -DZALPORAMA_RANDOM_PERCENT=5 >/dev/null
+  cmake --build "$root/build-asan" --parallel "$(nproc)"
+  (
+    cd "$root/build-asan"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --output-on-failure --no-label-summary --parallel "$(nproc)" "$@"
+  )
+}

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// FuzzInput.cpp: the core's event vocabulary in bytes: a kind, a button, two coordinates, each
+// either a pixel of the board, a position near it, or any int at all.
+#include "FuzzInput.h"
+
+#include <climits>
+
+namespace {
+
+int ReadCoordinate(FuzzedDataProvider& in)
+{
+    switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+    case 0: return in.ConsumeIntegralInRange<int>(0, 199);
+    case 1: return in.ConsumeIntegralInRange<int>(-1024, 1023);
+    default: return in.ConsumeIntegralInRange<int>(INT_MIN, INT_MAX);
+    }
+}
+
+void WriteCoordinate(ByteWriter& out, int value)
+{
+    if (value >= 0 && value <= 199) {
+        out.Put(0, 0, 2);
+        out.Put(value, 0, 199);
+    } else if (value >= -1024 && value <= 1023) {
+        out.Put(1, 0, 2);
+        out.Put(value, -1024, 1023);
+    } else {
+        out.Put(2, 0, 2);
+        out.Put(value, INT_MIN, INT_MAX);
+    }
+}
+
+}  // namespace
+
+CoreEvent ReadCoreEvent(FuzzedDataProvider& in)
+{
+    CoreEvent e;
+    e.kind = static_cast<CoreEvent::Kind>(in.ConsumeIntegralInRange<int>(0, 3));
+    if (e.kind == CoreEvent::Kind::Press) {
+        e.button = static_cast<TMouseButton>(in.ConsumeIntegralInRange<int>(0, 2));
+    }
+    if (e.kind != CoreEvent::Kind::NewGame) {
+        e.x = ReadCoordinate(in);
+        e.y = ReadCoordinate(in);
+    }
+    return e;
+}
+
+void WriteCoreEvent(ByteWriter& out, const CoreEvent& e)
+{
+    out.Put(static_cast<int>(e.kind), 0, 3);
+    if (e.kind == CoreEvent::Kind::Press) {
+        out.Put(static_cast<int>(e.button), 0, 2);
+    }
+    if (e.kind != CoreEvent::Kind::NewGame) {
+        WriteCoordinate(out, e.x);
+        WriteCoordinate(out, e.y);
+    }
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// fuzz_core.cpp: the fuzz target of the rules: bytes become handler calls, every invariant after
+// each one.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzInput.h"
+#include "FuzzReport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const auto seed = in.ConsumeIntegralInRange<std::uint64_t>(0, 255);
+    CorePlay play(seed);
+    std::vector<CoreEvent> events;
+    while (in.remaining_bytes() > 0 && events.size() < MaxFuzzEvents) {
+        events.push_back(ReadCoreEvent(in));
+        if (const std::vector<Violation> found = play.Apply(events.back()); !found.empty()) {
+            FailWith("core_random", seed, events, found);
+        }
+    }
+    return 0;
+}

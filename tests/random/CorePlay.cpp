@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// CorePlay.cpp: the handlers called as the events say, then every invariant.
+#include "CorePlay.h"
+
+#include <climits>
+#include <sstream>
+
+namespace {
+
+const char* ButtonName(TMouseButton button)
+{
+    switch (button) {
+    case TMouseButton::mbLeft: return "mbLeft";
+    case TMouseButton::mbRight: return "mbRight";
+    case TMouseButton::mbMiddle: return "mbMiddle";
+    }
+    return "mbLeft";
+}
+
+}  // namespace
+
+std::string CoreEvent::Text() const
+{
+    const std::string at = std::to_string(x) + "," + std::to_string(y);
+    switch (kind) {
+    case Kind::Move: return "move " + at;
+    case Kind::Press: return std::string("press ") + ButtonName(button) + " " + at;
+    case Kind::Shot: return "shot " + at;
+    case Kind::NewGame: return "newgame";
+    }
+    return {};
+}
+
+std::optional<CoreEvent> CoreEvent::Parse(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    CoreEvent e;
+    if (word == "newgame") {
+        e.kind = Kind::NewGame;
+        return e;
+    }
+    if (word == "press") {
+        std::string button;
+        in >> button;
+        e.kind = Kind::Press;
+        if (button == "mbRight") {
+            e.button = TMouseButton::mbRight;
+        } else if (button == "mbMiddle") {
+            e.button = TMouseButton::mbMiddle;
+        } else if (button != "mbLeft") {
+            return std::nullopt;
+        }
+    } else if (word == "move") {
+        e.kind = Kind::Move;
+    } else if (word == "shot") {
+        e.kind = Kind::Shot;
+    } else {
+        return std::nullopt;
+    }
+    char comma = 0;
+    if (!(in >> e.x >> comma >> e.y) || comma != ',') {
+        return std::nullopt;
+    }
+    return e;
+}
+
+void CoreView::SetHeight(Control control, int height)
+{
+    if (control == Control::Image2) {
+        image2Height_ = height;
+    }
+}
+
+void CoreView::SetWidth(Control control, int width)
+{
+    if (control == Control::Image2) {
+        image2Width_ = width;
+    }
+}
+
+// A surface keeps the size its image had at its first use for the rest of the run.
+PixelSurface& CoreView::Use(Surface surface)
+{
+    const bool player = surface == Surface::PlayerCanvas;
+    std::optional<PixelSurface>& canvas = player ? player_ : computer_;
+    if (!canvas) {
+        const int width = player ? 200 : image2Width_;
+        const int height = player ? 200 : image2Height_;
+        if (width != 200 || height != 200) {
+            violations_.push_back(
+                {"surface used before its image is 200 x 200",
+                 "ComputerCanvas at " + std::to_string(width) + " x " + std::to_string(height)});
+        }
+        canvas.emplace(width, height);
+    }
+    return *canvas;
+}
+
+PixelSurface& CoreView::UseCell(Surface surface, int x, int y)
+{
+    if (!Board::InPlayingArea(x, y)) {
+        violations_.push_back({"painted outside the playing area",
+                               "cell (" + std::to_string(x) + "," + std::to_string(y) + ")"});
+    }
+    return Use(surface);
+}
+
+CorePlay::CorePlay(std::uint64_t seed)
+    : random_([next = seed]() mutable { return next++; }), game_(state_, view_, random_)
+{
+    game_.FormCreate();
+}
+
+std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
+{
+    const GameState before = state_;
+    EventEffects effects;
+    switch (event.kind) {
+    case CoreEvent::Kind::Move: game_.rastkor(event.x, event.y); break;
+    case CoreEvent::Kind::Press: game_.nash(event.button, event.x, event.y); break;
+    case CoreEvent::Kind::Shot: game_.vistrel(event.x, event.y); break;
+    case CoreEvent::Kind::NewGame:
+        game_.N2Click();
+        effects.newGame = true;
+        ++games_;
+        break;
+    }
+    effects.messages = view_.TakeMessages();
+    std::vector<Violation> found = view_.TakeViolations();
+    CheckState(before, state_, effects, found);
+    CheckPictures(state_, view_.Player(), view_.Computer(), found);
+    if ((view_.Image2Height() == 200) != (state_.ShipStage < 0)) {
+        found.push_back({"computer's board shown in the wrong phase",
+                         "Image2 height " + std::to_string(view_.Image2Height()) + ", ShipStage " +
+                             std::to_string(state_.ShipStage)});
+    }
+    if (state_.GameOver && !before.GameOver) {
+        ++(FleetDestroyed(state_.ComputerBoard) ? tally.wins : tally.losses);
+    }
+    return found;
+}
+
+// Mostly on the boards, often just beside them, sometimes anywhere an int can reach.
+int CoreGenerator::Coordinate()
+{
+    switch (rng_.Weighted({50, 30, 12, 8})) {
+    case 0: return rng_.Between(0, 199);
+    case 1: return rng_.Between(-45, 244);
+    case 2: return rng_.Between(-2000000, 2000000);
+    default:
+        return rng_.Pick(std::vector<int>{INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 19, -1, -19, -20,
+                                          -21, 199, 200, 219, 220, 279, 280});
+    }
+}
+
+CoreEvent CoreGenerator::Noise()
+{
+    CoreEvent e;
+    e.kind = static_cast<CoreEvent::Kind>(rng_.Weighted({50, 28, 20, 2}));
+    e.button = static_cast<TMouseButton>(rng_.Below(3));
+    e.x = Coordinate();
+    e.y = Coordinate();
+    return e;
+}
+
+CoreEvent CoreGenerator::Next(const CorePlay& play)
+{
+    if (queue_.empty()) {
+        const Intent intent = planner_.Next(play.State(), play.Games());
+        using K = CoreEvent::Kind;
+        switch (intent.kind) {
+        case Intent::Kind::Noise: queue_.push_back(Noise()); break;
+        case Intent::Kind::NewGame: queue_.push_back({K::NewGame}); break;
+        case Intent::Kind::Fire:
+            queue_.push_back({K::Shot, TMouseButton::mbLeft, InCell(intent.x), InCell(intent.y)});
+            break;
+        case Intent::Kind::Place: {
+            const int x = InCell(intent.x);
+            const int y = InCell(intent.y);
+            // Pushed in reverse: the queue is taken from its back.
+            queue_.push_back(
+                {K::Press, rng_.Chance(0.8) ? TMouseButton::mbLeft : TMouseButton::mbMiddle, x, y});
+            if (intent.vertical != play.State().Vertical) {
+                queue_.push_back({K::Press, TMouseButton::mbRight, x, y});
+            }
+            if (rng_.Chance(0.7)) {
+                queue_.push_back({K::Move, TMouseButton::mbLeft, x, y});
+            }
+            break;
+        }
+        }
+    }
+    const CoreEvent next = queue_.back();
+    queue_.pop_back();
+    return next;
+}
