@@ -25,6 +25,10 @@ PKG_TEST_PACKAGES=(
 RUN_PACKAGES+=("${PKG_RUN_PACKAGES[@]}")
 TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
 
+# The start-up measurement in bench/ watches the window's pixels arrive through XDamage.
+PERF_TEST_PACKAGES=(libxcb-damage0-dev)
+TEST_PACKAGES+=("${PERF_TEST_PACKAGES[@]}")
+
 # Installs the named Debian packages that dpkg does not report as installed.
 ensure_packages() {
   local missing=()

@@ -4,9 +4,14 @@
 #include "BoardImage.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
-BoardImage::BoardImage(QWidget* parent) : QWidget(parent) {}
+BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
+{
+    // It paints every pixel of what it is asked to, so Qt need not paint the panel beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 PixelSurface& BoardImage::canvas()
 {
@@ -16,14 +21,25 @@ PixelSurface& BoardImage::canvas()
     return *surface_;
 }
 
-void BoardImage::paintEvent(QPaintEvent*)
+// Only the exposed part is copied. Where the image is larger than its surface, or has none
+// yet, it shows the window's face, as the panel beneath would.
+void BoardImage::paintEvent(QPaintEvent* event)
 {
-    if (!surface_ || surface_->width() == 0 || surface_->height() == 0) {
-        return;
-    }
-    const QImage image(reinterpret_cast<const uchar*>(surface_->bits()), surface_->width(),
-                       surface_->height(), QImage::Format_RGB32);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), image);
+    QRegion uncovered = event->region();
+    if (surface_ && surface_->width() > 0 && surface_->height() > 0) {
+        const QImage image(reinterpret_cast<const uchar*>(surface_->bits()), surface_->width(),
+                           surface_->height(), QImage::Format_RGB32);
+        const QRect shown = image.rect();
+        for (const QRect& exposed : event->region()) {
+            const QRect part = exposed & shown;
+            if (!part.isEmpty()) {
+                painter.drawImage(part.topLeft(), image, part);
+            }
+        }
+        uncovered -= shown;
+    }
+    for (const QRect& rest : uncovered) {
+        painter.fillRect(rest, palette().window());
+    }
 }

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PixelSurface.cpp: the raster rules of rectangles and lines, pixel for pixel.
+// PixelSurface.cpp: the raster rules of rectangles and lines, drawn a row at a time.
 #include "PixelSurface.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+constexpr int CellSize = 20;
 
 std::uint32_t Pack(TColor c)
 {
@@ -23,12 +26,20 @@ int Sign(int v)
     return (v > 0) - (v < 0);
 }
 
+int CellsOver(int pixels)
+{
+    return (pixels + CellSize - 1) / CellSize;
+}
+
 }  // namespace
 
 PixelSurface::PixelSurface(int width, int height)
     : width_(width < 0 ? 0 : width),
       height_(height < 0 ? 0 : height),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pack(clWhite))
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pack(clWhite)),
+      columns_(CellsOver(width_)),
+      rows_(CellsOver(height_)),
+      last_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
 {
 }
 
@@ -40,21 +51,10 @@ TColor PixelSurface::pixel(int x, int y) const
     return Unpack(pixels_[static_cast<std::size_t>(y * width_ + x)]);
 }
 
-void PixelSurface::Plot(int x, int y, TColor color)
-{
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-        pixels_[static_cast<std::size_t>(y * width_ + x)] = Pack(color);
-    }
-}
-
 void PixelSurface::Rectangle(int x1, int y1, int x2, int y2)
 {
-    for (int y = y1; y < y2; ++y) {
-        for (int x = x1; x < x2; ++x) {
-            const bool ring = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
-            Plot(x, y, ring ? pen_ : brush_);
-        }
-    }
+    Forget();
+    DrawRectangle(x1, y1, x2, y2);
 }
 
 void PixelSurface::MoveTo(int x, int y)
@@ -63,9 +63,88 @@ void PixelSurface::MoveTo(int x, int y)
     penY_ = y;
 }
 
-// Bresenham from the current point; the end point is left unset and becomes the current point.
 void PixelSurface::LineTo(int x, int y)
 {
+    Forget();
+    DrawLine(x, y);
+}
+
+bool PixelSurface::FillCell(int x, int y)
+{
+    if (IsRepeat(x, y, {Primitive::Fill, Pack(brush_), Pack(pen_)})) {
+        return false;
+    }
+    DrawRectangle(20 * x - 20, 20 * y - 20, 20 * x, 20 * y);
+    return true;
+}
+
+bool PixelSurface::DotCell(int x, int y)
+{
+    if (IsRepeat(x, y, {Primitive::Dot, Pack(brush_), Pack(pen_)})) {
+        return false;
+    }
+    DrawRectangle(20 * x - 15, 20 * y - 15, 20 * x - 5, 20 * y - 5);
+    return true;
+}
+
+// The two diagonals differ by a pixel: the first stays off the ring, the second starts on it.
+// Skipped or drawn, the cross leaves the current point where its second line ends.
+bool PixelSurface::CrossCell(int x, int y)
+{
+    if (IsRepeat(x, y, {Primitive::Cross, 0, Pack(pen_)})) {
+        MoveTo(20 * x - 19, 20 * y - 1);
+        return false;
+    }
+    MoveTo(20 * x - 19, 20 * y - 19);
+    DrawLine(20 * x - 1, 20 * y - 1);
+    MoveTo(20 * x - 1, 20 * y - 19);
+    DrawLine(20 * x - 19, 20 * y - 1);
+    return true;
+}
+
+// Each primitive sets the same pixels of its own cell to colours that depend on nothing but
+// the brush and the pen, so drawing it twice in a row leaves what drawing it once left.
+bool PixelSurface::IsRepeat(int x, int y, Primitive primitive)
+{
+    if (x < 1 || y < 1 || x > columns_ || y > rows_) {
+        return false;
+    }
+    Primitive& last = last_[static_cast<std::size_t>((y - 1) * columns_ + (x - 1))];
+    if (last == primitive) {
+        return true;
+    }
+    last = primitive;
+    return false;
+}
+
+// A rectangle or a line drawn directly may cross any cell.
+void PixelSurface::Forget()
+{
+    std::fill(last_.begin(), last_.end(), Primitive{});
+}
+
+void PixelSurface::DrawRectangle(int x1, int y1, int x2, int y2)
+{
+    if (x1 >= x2 || y1 >= y2) {
+        return;
+    }
+    const std::uint32_t pen = Pack(pen_);
+    const std::uint32_t brush = Pack(brush_);
+    FillRow(y1, x1, x2, pen);
+    for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, height_); ++y) {
+        Plot(x1, y, pen);
+        FillRow(y, x1 + 1, x2 - 1, brush);
+        Plot(x2 - 1, y, pen);
+    }
+    if (y2 - 1 > y1) {
+        FillRow(y2 - 1, x1, x2, pen);
+    }
+}
+
+// Bresenham from the current point; the end point is left unset and becomes the current point.
+void PixelSurface::DrawLine(int x, int y)
+{
+    const std::uint32_t pen = Pack(pen_);
     const int dx = std::abs(x - penX_);
     const int dy = std::abs(y - penY_);
     const int sx = Sign(x - penX_);
@@ -74,7 +153,7 @@ void PixelSurface::LineTo(int x, int y)
     int px = penX_;
     int py = penY_;
     while (px != x || py != y) {
-        Plot(px, py, pen_);
+        Plot(px, py, pen);
         const int twice = 2 * error;
         if (twice > -dy) {
             error -= dy;
@@ -88,21 +167,23 @@ void PixelSurface::LineTo(int x, int y)
     MoveTo(x, y);
 }
 
-void PixelSurface::FillCell(int x, int y)
+// Columns x1 … x2 − 1 of row y, as far as they lie on the surface.
+void PixelSurface::FillRow(int y, int x1, int x2, std::uint32_t word)
 {
-    Rectangle(20 * x - 20, 20 * y - 20, 20 * x, 20 * y);
+    if (y < 0 || y >= height_) {
+        return;
+    }
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, width_);
+    if (x1 < x2) {
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + x1, row + x2, word);
+    }
 }
 
-void PixelSurface::DotCell(int x, int y)
+void PixelSurface::Plot(int x, int y, std::uint32_t word)
 {
-    Rectangle(20 * x - 15, 20 * y - 15, 20 * x - 5, 20 * y - 5);
-}
-
-// The two diagonals differ by a pixel: the first stays off the ring, the second starts on it.
-void PixelSurface::CrossCell(int x, int y)
-{
-    MoveTo(20 * x - 19, 20 * y - 19);
-    LineTo(20 * x - 1, 20 * y - 1);
-    MoveTo(20 * x - 1, 20 * y - 19);
-    LineTo(20 * x - 19, 20 * y - 1);
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+        pixels_[static_cast<std::size_t>(y * width_ + x)] = word;
+    }
 }

@@ -31,17 +31,38 @@ public:
     // Draws in the pen from the current point up to, but not including, (x, y).
     void LineTo(int x, int y);
 
-    // The cell primitives of a 20-pixel grid; x and y count cells from 1.
-    void FillCell(int x, int y);
-    void DotCell(int x, int y);
-    void CrossCell(int x, int y);
+    // The cell primitives of a 20-pixel grid; x and y count cells from 1. Each tells whether it
+    // drew: a repeat of the cell's last primitive in the same colours would change no pixel, so
+    // it is skipped, and nothing of the cell needs showing again.
+    bool FillCell(int x, int y);
+    bool DotCell(int x, int y);
+    bool CrossCell(int x, int y);
 
 private:
-    void Plot(int x, int y, TColor color);
+    // What last drew on a cell, with the packed colours it drew in; None once anything else may
+    // have drawn there.
+    struct Primitive {
+        enum Kind : std::uint8_t { None, Fill, Dot, Cross } kind = None;
+        std::uint32_t brush = 0;
+        std::uint32_t pen = 0;
+
+        friend bool operator==(const Primitive&, const Primitive&) = default;
+    };
+
+    bool IsRepeat(int x, int y, Primitive primitive);
+    void Forget();
+
+    void DrawRectangle(int x1, int y1, int x2, int y2);
+    void DrawLine(int x, int y);
+    void FillRow(int y, int x1, int x2, std::uint32_t word);
+    void Plot(int x, int y, std::uint32_t word);
 
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
+    int columns_;  // cells across and down, counting cells cut by the edge
+    int rows_;
+    std::vector<Primitive> last_;
     TColor brush_ = clWhite;
     TColor pen_ = clBlack;
     int penX_ = 0;

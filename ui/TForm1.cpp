@@ -245,22 +245,37 @@ void TForm1::SetPenColor(Surface surface, TColor color)
     Canvas(surface).setPenColor(color);
 }
 
+namespace {
+
+// The pixels of cell (x, y) on its board image.
+QRect CellArea(int x, int y)
+{
+    return {20 * x - 20, 20 * y - 20, 20, 20};
+}
+
+}  // namespace
+
+// A primitive that drew asks for its own cell to be shown again; Qt gathers the cells of a
+// handler into one repaint once it has returned, or once a message box opens.
 void TForm1::FillCell(Surface surface, int x, int y)
 {
-    Canvas(surface).FillCell(x, y);
-    ImageOf(surface)->update();
+    if (Canvas(surface).FillCell(x, y)) {
+        ImageOf(surface)->update(CellArea(x, y));
+    }
 }
 
 void TForm1::DotCell(Surface surface, int x, int y)
 {
-    Canvas(surface).DotCell(x, y);
-    ImageOf(surface)->update();
+    if (Canvas(surface).DotCell(x, y)) {
+        ImageOf(surface)->update(CellArea(x, y));
+    }
 }
 
 void TForm1::CrossCell(Surface surface, int x, int y)
 {
-    Canvas(surface).CrossCell(x, y);
-    ImageOf(surface)->update();
+    if (Canvas(surface).CrossCell(x, y)) {
+        ImageOf(surface)->update(CellArea(x, y));
+    }
 }
 
 void TForm1::SetHeight(Control control, int height)

@@ -36,15 +36,36 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
     move(550, 173);
 }
 
-// The label's text shows a line per carriage return; the window encloses label and button.
+// The label's text shows a line per carriage return.
 void TForm2::FormCreate()
 {
     QString lines = AboutText;
     label1_->setText(lines.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+// The label takes the size of its text and the window encloses label and button. Measuring the
+// text loads and shapes its font, which a hidden window has no use for, so it waits until the
+// window is about to be shown.
+void TForm2::AutoSize()
+{
+    if (sized_) {
+        return;
+    }
+    sized_ = true;
     label1_->adjustSize();
     const QRect children = label1_->geometry().united(button1_->geometry());
     setFixedSize(children.right() + 1, children.bottom() + 1);
 }
+
+// Before the native window exists, so that it is made at its final size.
+void TForm2::setVisible(bool visible)
+{
+    if (visible) {
+        AutoSize();
+    }
+    QWidget::setVisible(visible);
+}
+
 
 void TForm2::Button1Click()
 {

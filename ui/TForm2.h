@@ -20,10 +20,14 @@ public:
 
     static const QString AboutText;
 
+    void setVisible(bool visible) override;
+
 private:
     void FormCreate();
     void Button1Click();
+    void AutoSize();
 
     QLabel* label1_;
     QPushButton* button1_;
+    bool sized_ = false;
 };

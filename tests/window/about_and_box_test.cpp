@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "MessageBox.h"
 #include "TForm2.h"
@@ -31,12 +32,38 @@ private slots:
         QVERIFY(lines[3].isEmpty());
         QVERIFY(lines[4].startsWith(QStringLiteral("Проверил: преподаватель ")));
         QCOMPARE(about.Button1()->geometry(), QRect(45, 72, 73, 25));
+        QCOMPARE(about.pos(), QPoint(550, 173));
+        // Its size is worked out as it is about to be shown.
+        about.show();
         QCOMPARE(about.Button1()->text(), QStringLiteral("OK"));
         QCOMPARE(about.Label1()->pos(), QPoint(0, 0));
         QVERIFY(about.Label1()->geometry().bottom() < 72);  // the text ends above the button
         QCOMPARE(about.height(), 97);
         QCOMPARE(about.width(), qMax(about.Label1()->width(), 118));
         QCOMPARE(about.pos(), QPoint(550, 173));
+    }
+
+    // Sized late or at once, the window comes out the same: the label as large as a label of
+    // its font and text sized at once, the window enclosing it and the button, and shown at
+    // that size from its first frame.
+    void aboutSizedAsAtOnce()
+    {
+        TForm2 about;
+        QLabel reference;
+        reference.setFont(about.Label1()->font());
+        reference.setTextFormat(Qt::PlainText);
+        reference.setMargin(0);
+        reference.setText(about.Label1()->text());
+        reference.adjustSize();
+        const QSize window(qMax(reference.width(), 118), qMax(reference.height(), 97));
+
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.Label1()->size(), reference.size());
+        QCOMPARE(about.size(), window);
+        QCOMPARE(about.windowHandle()->geometry().size(), window);
+        QCOMPARE(about.minimumSize(), window);
+        QCOMPARE(about.maximumSize(), window);
     }
 
     // Its button hides it, and it never counts as a window that keeps the program going.
