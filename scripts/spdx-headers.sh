@@ -36,7 +36,8 @@ sidecar() {
 unknown=()
 while IFS= read -r file; do
   [ -f "$file" ] || continue
-  case $file in LICENSES/* | *.license) continue ;; esac
+  # Licensed elsewhere: the licence texts, the sidecars, and what .reuse/dep5 covers.
+  case $file in LICENSES/* | *.license | .reuse/dep5 | fuzz/corpus/*) continue ;; esac
   # REUSE-IgnoreStart
   grep -q 'SPDX-License-Identifier:' "$file" 2>/dev/null && continue
   # REUSE-IgnoreEnd
