@@ -4,8 +4,6 @@
 #include "NativeMotions.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -13,21 +11,14 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <xcb/xinput.h>
 
 namespace {
 
-constexpr char InputExtension[] = "XInputExtension";
-
-int InputOpcode(xcb_connection_t* connection)
-{
-    const xcb_query_extension_cookie_t cookie =
-        xcb_query_extension(connection, static_cast<std::uint16_t>(std::strlen(InputExtension)), InputExtension);
-    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
-    const int opcode = reply && reply->present ? reply->major_opcode : -1;
-    std::free(reply);
-    return opcode;
-}
+// Qt's X platform keeps its own copy of the extension's record, so the reply is not shared:
+// asked for here without waiting, it is read at the first event that needs it.
+xcb_extension_t InputExtension{"XInputExtension", 0};
 
 double FromFixed1616(xcb_input_fp1616_t value)
 {
@@ -53,7 +44,8 @@ NativeMotions::NativeMotions()
     if (!x11 || !x11->connection()) {
         return;
     }
-    inputOpcode_ = InputOpcode(x11->connection());
+    connection_ = x11->connection();
+    xcb_prefetch_extension_data(connection_, &InputExtension);
     active_ = true;
     qGuiApp->installNativeEventFilter(this);
 }
@@ -77,12 +69,21 @@ bool NativeMotions::nativeEventFilter(const QByteArray& eventType, void* message
         Record(motion->time, QPointF(motion->root_x, motion->root_y));
     } else if (type == XCB_GE_GENERIC) {
         const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-        if (generic->extension == inputOpcode_ && generic->event_type == XCB_INPUT_MOTION) {
+        if (generic->extension == InputOpcode() && generic->event_type == XCB_INPUT_MOTION) {
             const auto* motion = static_cast<const xcb_input_motion_event_t*>(message);
             Record(motion->time, QPointF(FromFixed1616(motion->root_x), FromFixed1616(motion->root_y)));
         }
     }
     return false;
+}
+
+int NativeMotions::InputOpcode()
+{
+    if (inputOpcode_ == Unknown) {
+        const xcb_query_extension_reply_t* reply = xcb_get_extension_data(connection_, &InputExtension);
+        inputOpcode_ = reply && reply->present ? reply->major_opcode : Absent;
+    }
+    return inputOpcode_;
 }
 
 void NativeMotions::Record(std::uint32_t time, QPointF root)

@@ -13,6 +13,7 @@
 
 class QMouseEvent;
 class QWindow;
+struct xcb_connection_t;
 
 class NativeMotions : public QAbstractNativeEventFilter {
 public:
@@ -35,9 +36,15 @@ private:
     };
 
     void Record(std::uint32_t time, QPointF root);
+    // The X Input extension's major opcode, or Absent.
+    int InputOpcode();
+
+    static constexpr int Unknown = -2;
+    static constexpr int Absent = -1;
 
     bool active_ = false;
-    int inputOpcode_ = -1;  // the X Input extension's major opcode, if the server has it
+    xcb_connection_t* connection_ = nullptr;
+    int inputOpcode_ = Unknown;
     std::array<Motion, 64> recent_{};
     std::size_t next_ = 0;
 };
