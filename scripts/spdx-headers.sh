@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Gives every file of the repository that lacks one the licence header of the REUSE specification, in
+# Gives every file of the repository that lacks one the licence header that REUSE asks for, in
 # the file's own comment syntax; files that cannot hold a comment get a FILE.license beside them.
 # Idempotent: a file that already names its licence is left alone. Usage: scripts/spdx-headers.sh
 set -euo pipefail
