@@ -16,10 +16,11 @@ TEST_PACKAGES=(
 )
 
 # Desktop integration and packaging: Qt's Wayland plugin to play on Wayland; for the tests, the
-# validators of the install and the package, Weston for the Wayland test, librsvg for the SVG icon.
+# validators of the install and the package, Weston for the Wayland test, librsvg for the SVG icon;
+# reuse asks git which files are the project's, else it would lint the build folders too.
 PKG_RUN_PACKAGES=(qt6-wayland)
 PKG_TEST_PACKAGES=(
-  desktop-file-utils appstream appstream-compose reuse lintian man-db
+  desktop-file-utils appstream appstream-compose reuse git lintian man-db
   dpkg-dev file binutils weston librsvg2-bin
 )
 RUN_PACKAGES+=("${PKG_RUN_PACKAGES[@]}")
