@@ -9,12 +9,12 @@
 
 namespace {
 
-int ReadCoordinate(FuzzedDataProvider& in)
+int ReadCoordinate(ByteReader& in)
 {
-    switch (in.ConsumeIntegralInRange<int>(0, 2)) {
-    case 0: return in.ConsumeIntegralInRange<int>(0, 199);
-    case 1: return in.ConsumeIntegralInRange<int>(-1024, 1023);
-    default: return in.ConsumeIntegralInRange<int>(INT_MIN, INT_MAX);
+    switch (in.Take<int>(0, 2)) {
+    case 0: return in.Take<int>(0, 199);
+    case 1: return in.Take<int>(-1024, 1023);
+    default: return in.Take<int>(INT_MIN, INT_MAX);
     }
 }
 
@@ -34,12 +34,12 @@ void WriteCoordinate(ByteWriter& out, int value)
 
 }  // namespace
 
-CoreEvent ReadCoreEvent(FuzzedDataProvider& in)
+CoreEvent ReadCoreEvent(ByteReader& in)
 {
     CoreEvent e;
-    e.kind = static_cast<CoreEvent::Kind>(in.ConsumeIntegralInRange<int>(0, 3));
+    e.kind = static_cast<CoreEvent::Kind>(in.Take<int>(0, 3));
     if (e.kind == CoreEvent::Kind::Press) {
-        e.button = static_cast<TMouseButton>(in.ConsumeIntegralInRange<int>(0, 2));
+        e.button = static_cast<TMouseButton>(in.Take<int>(0, 2));
     }
     if (e.kind != CoreEvent::Kind::NewGame) {
         e.x = ReadCoordinate(in);

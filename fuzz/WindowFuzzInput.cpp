@@ -35,16 +35,16 @@ template <typename T, std::size_t N> int IndexOf(const std::array<T, N>& items, 
 
 }  // namespace
 
-WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2)
+WindowEvent ReadWindowEvent(ByteReader& in, QPoint image1, QPoint image2)
 {
     WindowEvent e;
-    const int op = in.ConsumeIntegralInRange<int>(OpMove, OpMenuNewGame);
+    const int op = in.Take<int>(OpMove, OpMenuNewGame);
     switch (op) {
     case OpMove: {
-        const int anchor = in.ConsumeIntegralInRange<int>(0, 3);
+        const int anchor = in.Take<int>(0, 3);
         const int reach = anchor == 3 ? FarReach : NearReach;
-        const int dx = in.ConsumeIntegralInRange<int>(-reach, reach - 1);
-        const int dy = in.ConsumeIntegralInRange<int>(-reach, reach - 1);
+        const int dx = in.Take<int>(-reach, reach - 1);
+        const int dy = in.Take<int>(-reach, reach - 1);
         const QPoint at = anchor == 0   ? image1 + QPoint(dx, dy)
                           : anchor == 1 ? image2 + QPoint(dx, dy)
                                         : QPoint(dx, dy);
@@ -56,16 +56,16 @@ WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2
     case OpPress:
     case OpDouble:
         e.kind = op == OpPress ? WindowEvent::Kind::Press : WindowEvent::Kind::DoubleClick;
-        e.button = MouseButtons[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, 4))];
-        e.box = static_cast<WindowEvent::Box>(in.ConsumeIntegralInRange<int>(0, 2));
+        e.button = MouseButtons[static_cast<std::size_t>(in.Take<int>(0, 4))];
+        e.box = static_cast<WindowEvent::Box>(in.Take<int>(0, 2));
         break;
     case OpRelease:
         e.kind = WindowEvent::Kind::Release;
-        e.button = MouseButtons[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, 4))];
+        e.button = MouseButtons[static_cast<std::size_t>(in.Take<int>(0, 4))];
         break;
     case OpKey:
         e.kind = WindowEvent::Kind::Key;
-        e.key = Keys[static_cast<std::size_t>(in.ConsumeIntegralInRange<int>(0, Keys.size() - 1))];
+        e.key = Keys[static_cast<std::size_t>(in.Take<int>(0, Keys.size() - 1))];
         break;
     case OpMenuGame: e.place = WindowEvent::Place::MenuGame; break;
     default: e.place = WindowEvent::Place::MenuNewGame; break;

@@ -10,5 +10,5 @@
 #include "FuzzInput.h"
 #include "WindowEvent.h"
 
-WindowEvent ReadWindowEvent(FuzzedDataProvider& in, QPoint image1, QPoint image2);
+WindowEvent ReadWindowEvent(ByteReader& in, QPoint image1, QPoint image2);
 void WriteWindowEvent(ByteWriter& out, const WindowEvent& event);

@@ -11,11 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzedDataProvider in(data, size);
-    const auto seed = in.ConsumeIntegralInRange<std::uint64_t>(0, 255);
+    ByteReader in(data, size);
+    const auto seed = in.Take<std::uint64_t>(0, 255);
     CorePlay play(seed);
     std::vector<CoreEvent> events;
-    while (in.remaining_bytes() > 0 && events.size() < MaxFuzzEvents) {
+    while (in.Remaining() > 0 && events.size() < MaxFuzzEvents) {
         events.push_back(ReadCoreEvent(in));
         if (const std::vector<Violation> found = play.Apply(events.back()); !found.empty()) {
             FailWith("core_random", seed, events, found);

@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool started = (StartApplication(), true);
     (void)started;
-    FuzzedDataProvider in(data, size);
-    const auto seed = in.ConsumeIntegralInRange<std::uint64_t>(0, 255);
+    ByteReader in(data, size);
+    const auto seed = in.Take<std::uint64_t>(0, 255);
     WindowPlay play(seed);
     std::vector<WindowEvent> events;
-    while (in.remaining_bytes() > 0 && events.size() < MaxFuzzEvents) {
+    while (in.Remaining() > 0 && events.size() < MaxFuzzEvents) {
         events.push_back(ReadWindowEvent(in, play.Image1(), play.Image2()));
         if (const std::vector<Violation> found = play.Apply(events.back()); !found.empty()) {
             FailWith("window_random", seed, events, found);

@@ -22,8 +22,8 @@ template <typename Play, typename Event, typename Read>
 bool ReadsBack(const std::vector<std::uint8_t>& bytes, const std::vector<std::string>& texts,
                Read read)
 {
-    FuzzedDataProvider in(bytes.data(), bytes.size());
-    Play play(in.ConsumeIntegralInRange<std::uint64_t>(0, 255));
+    ByteReader in(bytes.data(), bytes.size());
+    Play play(in.Take<std::uint64_t>(0, 255));
     for (const std::string& text : texts) {
         const Event e = read(in, play);
         if (e.Text() != text) {
@@ -32,7 +32,7 @@ bool ReadsBack(const std::vector<std::uint8_t>& bytes, const std::vector<std::st
         }
         play.Apply(e);
     }
-    return in.remaining_bytes() == 0;
+    return in.Remaining() == 0;
 }
 
 template <typename Play, typename Generator, typename Event, typename Write, typename Read>
@@ -75,9 +75,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const bool core = WriteEpisodes<CorePlay, CoreGenerator, CoreEvent>(
         argv[1], 16, 600, WriteCoreEvent,
-        [](FuzzedDataProvider& in, const CorePlay&) { return ReadCoreEvent(in); });
+        [](ByteReader& in, const CorePlay&) { return ReadCoreEvent(in); });
     const bool window = WriteEpisodes<WindowPlay, WindowGenerator, WindowEvent>(
-        argv[2], 16, 600, WriteWindowEvent, [](FuzzedDataProvider& in, const WindowPlay& play) {
+        argv[2], 16, 600, WriteWindowEvent, [](ByteReader& in, const WindowPlay& play) {
             return ReadWindowEvent(in, play.Image1(), play.Image2());
         });
     return core && window ? 0 : 1;

@@ -3,6 +3,8 @@
 // board_test.cpp: the storage of a board and the mapping of pixels to cells.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Board.h"
 #include "Game.h"
 
@@ -85,6 +87,12 @@ struct PixelCase {
 
 void PrintTo(const PixelCase& c, std::ostream* os) { *os << "pixel " << c.pixel; }
 
+std::string PixelName(const ::testing::TestParamInfo<PixelCase>& tested)
+{
+    const int pixel = tested.param.pixel;
+    return (pixel < 0 ? "PixelMinus" : "Pixel") + std::to_string(pixel < 0 ? -pixel : pixel);
+}
+
 class PixelToCell : public ::testing::TestWithParam<PixelCase> {};
 
 // A pixel maps to pixel div 20 + 1, with the division truncating toward zero.
@@ -98,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(Pixels, PixelToCell,
                                            PixelCase{39, 2}, PixelCase{180, 10}, PixelCase{199, 10},
                                            PixelCase{200, 11}, PixelCase{279, 14}, PixelCase{280, 15},
                                            PixelCase{-1, 1}, PixelCase{-19, 1}, PixelCase{-20, 0},
-                                           PixelCase{-39, 0}, PixelCase{-40, -1}));
+                                           PixelCase{-39, 0}, PixelCase{-40, -1}), PixelName);

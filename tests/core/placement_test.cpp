@@ -177,6 +177,14 @@ struct ExaminedCase {
     std::size_t count;
 };
 
+std::string ExaminedName(const ::testing::TestParamInfo<ExaminedCase>& tested)
+{
+    static const char* const lengths[] = {"", "One", "Two", "Three", "Four"};
+    const ExaminedCase& c = tested.param;
+    return std::string(lengths[c.length]) + (c.vertical ? "Down" : "Across") + "From" + std::to_string(c.origin.x) +
+           "_" + std::to_string(c.origin.y);
+}
+
 void PrintTo(const ExaminedCase& c, std::ostream* os)
 {
     *os << c.length << (c.vertical ? " down" : " across") << " from " << CellName(c.origin.x, c.origin.y);
@@ -221,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExaminedCase{1, H, {1, 5}, 6}, ExaminedCase{2, H, {1, 5}, 8}, ExaminedCase{3, H, {1, 5}, 10},
                       ExaminedCase{1, V, {1, 5}, 6}, ExaminedCase{2, V, {1, 5}, 7}, ExaminedCase{3, V, {1, 5}, 8},
                       ExaminedCase{2, H, {8, 10}, 11}, ExaminedCase{3, V, {10, 8}, 13},
-                      ExaminedCase{4, H, {5, 5}, 0}, ExaminedCase{4, V, {1, 1}, 0}));
+                      ExaminedCase{4, H, {5, 5}, 0}, ExaminedCase{4, V, {1, 1}, 0}),
+    ExaminedName);
 
 // A one-deck ship at (1,1) looks at no cell of the board but (1,1), (2,1), (1,2) and (2,2).
 TEST(ExaminedCellsAtTheCorner, OneDeckAtTheTopLeftReachesOnlyFourBoardCells)
