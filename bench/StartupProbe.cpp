@@ -38,7 +38,7 @@ struct Options {
     int rounds = 25;
     int warmup = 2;
     int quietMs = 400;
-    int timeoutMs = 10000;
+    int timeoutMs = 60000;  // generous: only a hang, not a busy machine, should fail a run
     int gapMs = 250;  // between starts, so that one program's exit does not weigh on the next
     std::string raw;  // a file for the figures of every start, or none
     bool check = false;

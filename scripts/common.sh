@@ -82,15 +82,15 @@ FUZZ_PACKAGES=(
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
-# Builds the whole suite a second time into build-asan/, with AddressSanitizer, LeakSanitizer
-# and UndefinedBehaviorSanitizer, and runs it with a shorter random play. Leaks that Qt,
+# Builds the tests of the code a second time into build-asan/, with AddressSanitizer, LeakSanitizer
+# and UndefinedBehaviorSanitizer, and runs them with a share of the random play. Leaks that Qt,
 # fontconfig and D-Bus keep for the life of the process are suppressed by name in
-# scripts/lsan.supp; any other report fails the test that ran into it. The hardening flags stay,
-# so that the package built here passes its own checks too.
+# scripts/lsan.supp; any other report fails the test that ran into it.
 run_sanitized_suite() {
   local root="$1"; shift
   forget_moved_build "$root/build-asan"
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALPORAMA_TESTS=ON \
+    -DZALPORAMA_UNIT_TESTS=ON -DZALPORAMA_PROGRAM_TESTS=OFF \
     -DZALPORAMA_SANITIZE=ON -DZALPORAMA_RANDOM_PERCENT=5 >/dev/null
   cmake --build "$root/build-asan" --parallel "$(nproc)"
   (

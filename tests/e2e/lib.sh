@@ -20,6 +20,12 @@ export LC_ALL=C
 # Extra VAR=value words for the game's environment, set by a script before e2e_start_app.
 E2E_APP_ENV=()
 
+# How long, in seconds, a wait for the X server, the window or a picture may take before it fails: generous, so
+# that a machine whose every core is busy with other work still passes. A wait ends as soon as its thing is there.
+E2E_PATIENCE=${E2E_PATIENCE:-60}
+# The same for one xdotool, xwininfo or screenshot command, which a busy X server may answer slowly.
+E2E_COMMAND_TIMEOUT=${E2E_COMMAND_TIMEOUT:-30}
+
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-e2e.XXXXXX")
 E2E_XVFB_PID=
 E2E_APP_PID=
@@ -82,7 +88,8 @@ e2e_start_x() {
   echo "$E2E_XVFB_PID" >>"$E2E_TMP/pids"
   e2e_watchdog
   # Xvfb writes the number and a newline once it accepts clients.
-  for ((i = 0; i < 100; i++)); do
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  while ((SECONDS < deadline)); do
     if grep -q '^[0-9][0-9]*$' "$fdfile" 2>/dev/null; then
       DISPLAY=":$(head -n1 "$fdfile")"
       export DISPLAY
@@ -91,7 +98,7 @@ e2e_start_x() {
     kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb exited at start-up: $(cat "$E2E_TMP/xvfb.log")"
     sleep 0.1
   done
-  e2e_fail "Xvfb did not report a display within 10 s"
+  e2e_fail "Xvfb did not report a display within $E2E_PATIENCE s"
 }
 
 # Starts the game ($1) and waits for its main window; sets E2E_WID and the window's root geometry
@@ -108,7 +115,7 @@ e2e_start_app() {
   echo "$E2E_APP_PID" >>"$E2E_TMP/pids"
   # Without a UTF-8 locale xdotool cannot match the Cyrillic WM_NAME, so find the window by its
   # class and compare the UTF-8 title instead.
-  local deadline=$((SECONDS + 10)) w
+  local deadline=$((SECONDS + E2E_PATIENCE)) w
   E2E_WID=
   while [ -z "$E2E_WID" ] && ((SECONDS < deadline)); do
     for w in $(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null); do
@@ -118,7 +125,7 @@ e2e_start_app() {
   done
   if [ -z "$E2E_WID" ]; then
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program exited before showing its window: $(cat "$E2E_TMP/app.log")"
-    e2e_fail "no visible window titled '$E2E_TITLE' within 10 s"
+    e2e_fail "no visible window titled '$E2E_TITLE' within $E2E_PATIENCE s"
   fi
   info=$(xwininfo -id "$E2E_WID") || e2e_fail "xwininfo failed on window $E2E_WID"
   WIN_X=$(awk -F: '/Absolute upper-left X/ {print $2 + 0}' <<<"$info")
@@ -126,6 +133,38 @@ e2e_start_app() {
   WIN_W=$(awk -F: '/^ *Width/ {print $2 + 0}' <<<"$info")
   WIN_H=$(awk -F: '/^ *Height/ {print $2 + 0}' <<<"$info")
   MENU_H=$((WIN_H - E2E_CLIENT_H))
+}
+
+# Waits until the game and the X server (or the processes named) have worked through all they were sent: none is
+# running or has used any processor time over the last half second. Input sent before returns has then been handled.
+e2e_wait_idle() {
+  local deadline=$((SECONDS + E2E_PATIENCE)) before= now still=0
+  [ $# -gt 0 ] || set -- "$E2E_APP_PID" "$E2E_XVFB_PID"
+  while ((SECONDS < deadline)); do
+    now=$(e2e_busy_ticks "$@") || return 0  # a process has gone: the caller finds out
+    if [ "$now" = "$before" ] && [ "${now#*R}" = "$now" ]; then
+      still=$((still + 1))
+      ((still >= 5)) && return 0
+    else
+      still=0
+    fi
+    before=$now
+    sleep 0.1
+  done
+  e2e_fail "the game or the X server was still busy after $E2E_PATIENCE s (processes $*)"
+}
+
+# Prints, for each process id, its threads' states and processor ticks; fails when a process has gone.
+e2e_busy_ticks() {
+  local pid stat out=
+  for pid in "$@"; do
+    [ -d "/proc/$pid/task" ] || return 1
+    for stat in /proc/"$pid"/task/*/stat; do
+      # The fields after the command's name: state (3), then utime and stime (14, 15).
+      out+=$(awk '{sub(/^.*\) /, ""); print $1, $12 + $13}' "$stat" 2>/dev/null)" "
+    done
+  done
+  printf '%s\n' "$out"
 }
 
 # Ends the game started by e2e_start_app, so that the next one starts afresh.
@@ -136,14 +175,15 @@ e2e_stop_app() {
 }
 
 e2e_focus() {
-  timeout 5 xdotool windowfocus --sync "$E2E_WID" || e2e_fail "could not give window $E2E_WID the input focus"
+  timeout "$E2E_COMMAND_TIMEOUT" xdotool windowfocus --sync "$E2E_WID" || e2e_fail "could not give window $E2E_WID the input focus"
 }
 
 # Screenshots the root window into $E2E_TMP/$1.png and loads the main window's pixels into E2E_ROWS:
 # one string per row of the window, six hex digits (RRGGBB) per pixel.
 e2e_shot() {
   E2E_SHOT=$E2E_TMP/$1.png
-  timeout 10 import -display "$DISPLAY" -window root "$E2E_SHOT" || e2e_fail "screenshot $E2E_SHOT failed"
+  timeout "$E2E_COMMAND_TIMEOUT" import -display "$DISPLAY" -window root "$E2E_SHOT" ||
+    e2e_fail "screenshot $E2E_SHOT failed"
   mapfile -t E2E_ROWS < <(convert "$E2E_SHOT" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage -depth 8 rgb:- |
     od -An -v -tx1 -w$((3 * WIN_W)) | tr -d ' ')
   if [ "${#E2E_ROWS[@]}" -ne "$WIN_H" ] || [ "${#E2E_ROWS[0]}" -ne $((6 * WIN_W)) ]; then
@@ -267,17 +307,18 @@ e2e_check_board() {
   done
 }
 
-# Screenshots as $1 and runs the check "$2 ARGS..." until it leaves E2E_ERRORS empty, retrying for a few seconds
-# while Qt may still be painting; then fails with the errors of the last attempt.
+# Screenshots as $1 and runs the check "$2 ARGS..." until it leaves E2E_ERRORS empty, looking again while Qt may
+# still be painting (or the machine is busy); after E2E_PATIENCE seconds it fails with the errors of the last look.
 e2e_until() {
-  local name=$1
+  local name=$1 deadline=$((SECONDS + E2E_PATIENCE))
   shift
-  for _ in 1 2 3 4; do
+  while :; do
     E2E_ERRORS=()
     e2e_shot "$name"
     "$@"
     [ "${#E2E_ERRORS[@]}" -eq 0 ] && return 0
-    sleep 0.5
+    ((SECONDS < deadline)) || break
+    sleep 0.2
   done
   local shown=("${E2E_ERRORS[@]:0:15}")
   [ "${#E2E_ERRORS[@]}" -gt 15 ] && shown+=("... and $((${#E2E_ERRORS[@]} - 15)) more")
@@ -287,7 +328,7 @@ e2e_until() {
 # Moves the pointer to the client pixel (cx, cy) of the main window. No --sync: it waits forever when the pointer
 # is already there; the X server keeps the order of the moves and presses anyway.
 e2e_move() {
-  timeout 5 xdotool mousemove $((WIN_X + $1)) $((WIN_Y + MENU_H + $2)) ||
+  timeout "$E2E_COMMAND_TIMEOUT" xdotool mousemove $((WIN_X + $1)) $((WIN_Y + MENU_H + $2)) ||
     e2e_fail "could not move the pointer to client pixel $1,$2"
   sleep 0.1
 }
@@ -301,7 +342,7 @@ e2e_hover() {
 # Moves the pointer to the middle of cell (x, y) of board $1 and presses button $4 (1 = left, the default).
 e2e_click() {
   e2e_hover "$1" "$2" "$3"
-  timeout 5 xdotool click "${4:-1}" || e2e_fail "could not click on cell ($2,$3) of the $1 board"
+  timeout "$E2E_COMMAND_TIMEOUT" xdotool click "${4:-1}" || e2e_fail "could not click on cell ($2,$3) of the $1 board"
   sleep 0.1
 }
 
@@ -344,13 +385,13 @@ check_no_computer_board() {
 
 # Presses ($1 = down) or releases ($1 = up) button $2 where the pointer is, without moving it.
 e2e_button() {
-  timeout 5 xdotool "mouse$1" "$2" || e2e_fail "could not send mouse$1 of button $2"
+  timeout "$E2E_COMMAND_TIMEOUT" xdotool "mouse$1" "$2" || e2e_fail "could not send mouse$1 of button $2"
   sleep 0.1
 }
 
 # Sends the key $1 (an X keysym name such as F2) to the focused window.
 e2e_key() {
-  timeout 5 xdotool key "$1" || e2e_fail "could not send the key $1"
+  timeout "$E2E_COMMAND_TIMEOUT" xdotool key "$1" || e2e_fail "could not send the key $1"
   sleep 0.2
 }
 

@@ -15,7 +15,7 @@ e2e_start_x
 e2e_start_app "$exe"
 e2e_stop_app
 e2e_cell_origin player 3 5
-timeout 5 xdotool mousemove $((WIN_X + E2E_CX + 10)) $((WIN_Y + MENU_H + E2E_CY + 10))
+timeout "$E2E_COMMAND_TIMEOUT" xdotool mousemove $((WIN_X + E2E_CX + 10)) $((WIN_Y + MENU_H + E2E_CY + 10))
 sleep 0.2
 e2e_start_app "$exe"
 e2e_focus
@@ -31,7 +31,7 @@ e2e_until press-without-move e2e_check_board player white four_deck
 # A move and a press in the same instant (xdotool sends both in one millisecond) run both: the
 # three-deck, refused past the edge, leaves its red preview.
 e2e_cell_origin player 9 1
-timeout 5 xdotool mousemove $((WIN_X + E2E_CX + 10)) $((WIN_Y + MENU_H + E2E_CY + 10)) click 1
+timeout "$E2E_COMMAND_TIMEOUT" xdotool mousemove $((WIN_X + E2E_CX + 10)) $((WIN_Y + MENU_H + E2E_CY + 10)) click 1
 declare -A edge_preview=([3,5]=gray [4,5]=gray [5,5]=gray [6,5]=gray [9,1]=red [10,1]=red)
 e2e_until move-and-press-at-once e2e_check_board player blue edge_preview
 
@@ -49,7 +49,7 @@ e2e_hover player 8 2
 e2e_button down 3
 e2e_move 12 240
 e2e_move 470 250
-timeout 5 xdotool mousemove 900 700
+timeout "$E2E_COMMAND_TIMEOUT" xdotool mousemove 900 700
 sleep 0.2
 declare -A turned=([3,5]=gray [4,5]=gray [5,5]=gray [6,5]=gray [8,2]=yellow [8,3]=yellow [8,4]=yellow)
 e2e_until right-dragged-off e2e_check_board player green turned

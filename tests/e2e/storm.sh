@@ -185,7 +185,7 @@ for ((done_events = 0; done_events < events; )); do
     [ -n "${STORM_SHOTS-}" ] && e2e_shot "volley-${sent[volley]}"
   fi
 done
-for button in "${!held[@]}"; do timeout 5 xdotool mouseup "$button"; done
+for button in "${!held[@]}"; do timeout "$E2E_COMMAND_TIMEOUT" xdotool mouseup "$button"; done
 sent[mousedown]=$((${sent[mousedown]} - ${sent[click]-0}))
 inputs=$((${sent[mousemove]-0} + 2 * ${sent[click]-0} + ${sent[mousedown]-0} + ${sent[mouseup]-0} + ${sent[key]-0}))
 summary=""
@@ -194,23 +194,24 @@ echo "sent $events storm events ($inputs X input events) in $((SECONDS - start))
   "(clicks count the wheel's and the double clicks' own; mousedown and mouseup are held presses);" \
   "a message box was open after $boxes_seen of the ${sent[volley]-0} volleys"
 
-# Close what the storm left open: message boxes (further windows of the game) by Return, a menu by Escape.
+# Close what the storm left open: message boxes (further windows of the game) by Return, a menu by Escape. A
+# busy game may still be working through the storm's last input (a volley's box can open after the storm has
+# ended), so each look waits until the game and the X server have nothing left to do.
 close_boxes() {
-  local w tries
-  for ((tries = 0; tries < 10; tries++)); do
+  local w deadline=$((SECONDS + E2E_PATIENCE))
+  while :; do
+    e2e_wait_idle
     local others=()
     for w in $(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null); do
       [ "$w" = "$E2E_WID" ] || others+=("$w")
     done
     ((${#others[@]} == 0)) && return 0
+    ((SECONDS < deadline)) || e2e_fail "a window of the game other than the main window stays open after the storm"
     for w in "${others[@]}"; do
-      timeout 5 xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+      timeout "$E2E_COMMAND_TIMEOUT" xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
     done
-    sleep 0.3
   done
-  e2e_fail "a window of the game other than the main window stays open after the storm"
 }
-sleep 0.5
 alive
 close_boxes
 e2e_focus
