@@ -22,7 +22,7 @@ QPointF ToLogical(QPointF native, const QWindow* window)
     return (native - origin) / screen->devicePixelRatio() + origin;
 }
 
-}  // namespace
+} // namespace
 
 NativeMotions::NativeMotions()
 {
@@ -55,7 +55,8 @@ bool NativeMotions::nativeEventFilter(const QByteArray& eventType, void* message
 
 void NativeMotions::Record(const XPointerEvent& motion)
 {
-    recent_[next_] = Motion{motion.time, ToLogical(QPointF(motion.rootX, motion.rootY), window_), false};
+    recent_[next_] =
+        Motion{motion.time, ToLogical(QPointF(motion.rootX, motion.rootY), window_), false};
     next_ = (next_ + 1) % recent_.size();
 }
 
@@ -64,7 +65,8 @@ bool NativeMotions::IsReal(const QMouseEvent& move)
     const auto time = static_cast<std::uint32_t>(move.timestamp());
     for (Motion& motion : recent_) {
         const QPointF delta = motion.global - move.globalPosition();
-        if (!motion.used && motion.time == time && std::abs(delta.x()) < 1 && std::abs(delta.y()) < 1) {
+        if (!motion.used && motion.time == time && std::abs(delta.x()) < 1 &&
+            std::abs(delta.y()) < 1) {
             motion.used = true;
             return true;
         }

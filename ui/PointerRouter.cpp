@@ -47,7 +47,7 @@ PointerInput::Kind KindOf(const QMouseEvent& event)
     }
 }
 
-}  // namespace
+} // namespace
 
 PointerRouter::PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2)
     : QObject(window), window_(window), images_{image1, image2},
@@ -121,8 +121,9 @@ void PointerRouter::OnMouse(const QMouseEvent& event)
 {
     const QPointF global = event.globalPosition();
     const PointerInput::Kind kind = KindOf(event);
-    Handle({kind, static_cast<Buttons>(event.button()), static_cast<Buttons>(HeldBefore(event).toInt()),
-            PixelAt(event.position()), event.timestamp(), global.x(), global.y(),
+    Handle({kind, static_cast<Buttons>(event.button()),
+            static_cast<Buttons>(HeldBefore(event).toInt()), PixelAt(event.position()),
+            event.timestamp(), global.x(), global.y(),
             kind == PointerInput::Kind::Move && motions_.IsReal(event)});
 }
 

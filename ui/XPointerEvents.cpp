@@ -25,7 +25,7 @@ XPointerEvent FromCore(XPointerEvent::Kind kind, const xcb_generic_event_t& even
     return {kind, core.time, double(core.root_x), double(core.root_y)};
 }
 
-}  // namespace
+} // namespace
 
 XPointerReader::XPointerReader(xcb_connection_t* connection) : connection_(connection)
 {
@@ -35,7 +35,8 @@ XPointerReader::XPointerReader(xcb_connection_t* connection) : connection_(conne
 int XPointerReader::InputOpcode()
 {
     if (inputOpcode_ == Unknown) {
-        const xcb_query_extension_reply_t* reply = xcb_get_extension_data(connection_, &InputExtension);
+        const xcb_query_extension_reply_t* reply =
+            xcb_get_extension_data(connection_, &InputExtension);
         inputOpcode_ = reply && reply->present ? reply->major_opcode : Absent;
     }
     return inputOpcode_;
@@ -60,6 +61,6 @@ std::optional<XPointerEvent> XPointerReader::Read(const void* message)
     if (generic.event_type != XCB_INPUT_MOTION && generic.event_type != XCB_INPUT_BUTTON_PRESS) {
         return std::nullopt;
     }
-    return XPointerEvent{generic.event_type == XCB_INPUT_MOTION ? Kind::Motion : Kind::Press, device.time,
-                         FromFixed1616(device.root_x), FromFixed1616(device.root_y)};
+    return XPointerEvent{generic.event_type == XCB_INPUT_MOTION ? Kind::Motion : Kind::Press,
+                         device.time, FromFixed1616(device.root_x), FromFixed1616(device.root_y)};
 }

@@ -12,11 +12,14 @@
 struct CellLook {
     TColor fill = clWhite;
     TColor ring = clBlack;
-    std::optional<TColor> dot;    // the brush of a dot with a black ring
-    std::optional<TColor> cross;  // the pen of a cross
+    std::optional<TColor> dot;   // the brush of a dot with a black ring
+    std::optional<TColor> cross; // the pen of a cross
 };
 
-inline constexpr CellLook GridCell(TColor fill) { return CellLook{fill, clBlack, {}, {}}; }
+inline constexpr CellLook GridCell(TColor fill)
+{
+    return CellLook{fill, clBlack, {}, {}};
+}
 
 // The pixel (u, v) of a cell that looks like `look`, both 0..19 from its top-left pixel.
 TColor ExpectedCellPixel(const CellLook& look, int u, int v);

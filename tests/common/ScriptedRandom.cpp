@@ -17,7 +17,8 @@ int ScriptedRandom::Random(int n)
     if (next_ < script_.size()) {
         value = script_[next_++];
         if (value < 0 || value >= n) {
-            ADD_FAILURE() << "scripted draw " << value << " is out of range for Random(" << n << ")";
+            ADD_FAILURE() << "scripted draw " << value << " is out of range for Random(" << n
+                          << ")";
             value = 0;
         }
     } else {
@@ -34,7 +35,8 @@ int ScriptedRandom::Unscripted(int n)
 {
     ++unscripted;
     if (!lenient_ && unscripted == 1) {
-        ADD_FAILURE() << "the script of " << script_.size() << " draws ran out at Random(" << n << ")";
+        ADD_FAILURE() << "the script of " << script_.size() << " draws ran out at Random(" << n
+                      << ")";
     }
     return std::uniform_int_distribution<int>(0, n - 1)(fallback_);
 }
@@ -47,6 +49,7 @@ void ScriptedRandom::Randomize()
     }
 }
 
+// clang-format off
 std::vector<int> KnownFleetDraws(int shift)
 {
     const int s = shift;
@@ -71,3 +74,4 @@ std::vector<Cell> KnownFleetCells(int shift)
     }
     return cells;
 }
+// clang-format on

@@ -15,15 +15,19 @@ BoardCanvases::Hooks SurfaceView::Hooks()
 {
     return {
         [this](Surface surface) {
-            return surface == Surface::PlayerCanvas ? BoardCanvases::Extent{BoardPixels, BoardPixels} : image2_;
+            return surface == Surface::PlayerCanvas
+                       ? BoardCanvases::Extent{BoardPixels, BoardPixels}
+                       : image2_;
         },
         // The bitmap keeps the size it was made with, so a use before the image is 200 × 200
         // would leave the board cut short for the rest of the run.
         [this](Surface surface, const PixelSurface& made) {
             if (made.width() != 200 || made.height() != 200) {
                 Fault("surface used before its image is 200 x 200",
-                      std::string(surface == Surface::PlayerCanvas ? "PlayerCanvas" : "ComputerCanvas") + " at " +
-                          std::to_string(made.width()) + " x " + std::to_string(made.height()));
+                      std::string(surface == Surface::PlayerCanvas ? "PlayerCanvas"
+                                                                   : "ComputerCanvas") +
+                          " at " + std::to_string(made.width()) + " x " +
+                          std::to_string(made.height()));
             }
         },
         [this](Surface, int x, int y) {

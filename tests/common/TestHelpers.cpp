@@ -17,7 +17,8 @@ std::string CellName(int x, int y)
 
 std::vector<Cell> Sorted(std::vector<Cell> cells)
 {
-    std::sort(cells.begin(), cells.end(), [](Cell a, Cell b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::sort(cells.begin(), cells.end(),
+              [](Cell a, Cell b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     return cells;
 }
 

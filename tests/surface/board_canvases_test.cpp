@@ -28,13 +28,17 @@ struct Images {
                 return s == Surface::PlayerCanvas ? image1 : image2;
             },
             [this](Surface s, const PixelSurface& made) {
-                log.push_back(Name(s) + " made " + std::to_string(made.width()) + "x" + std::to_string(made.height()));
+                log.push_back(Name(s) + " made " + std::to_string(made.width()) + "x" +
+                              std::to_string(made.height()));
             },
             [this](Surface s, int x, int y) { log.push_back(Name(s) + " " + CellName(x, y)); },
         });
     }
 
-    static std::string Name(Surface s) { return s == Surface::PlayerCanvas ? "Player" : "Computer"; }
+    static std::string Name(Surface s)
+    {
+        return s == Surface::PlayerCanvas ? "Player" : "Computer";
+    }
 };
 
 // Asking for a surface makes nothing; the first use of any kind, a colour included, makes it
@@ -55,14 +59,15 @@ TEST(BoardCanvases, SurfaceIsMadeAtFirstUseWithItsImageSizeThen)
     canvases.FillCell(Surface::PlayerCanvas, 1, 1);
 
     ASSERT_NE(canvases.Find(Surface::ComputerCanvas), nullptr);
-    EXPECT_EQ(canvases.Find(Surface::ComputerCanvas)->width(), 0) << "made while Image2 had no area";
+    EXPECT_EQ(canvases.Find(Surface::ComputerCanvas)->width(), 0)
+        << "made while Image2 had no area";
     EXPECT_EQ(canvases.Find(Surface::ComputerCanvas)->penColor(), clRed);
     ASSERT_NE(canvases.Find(Surface::PlayerCanvas), nullptr);
     EXPECT_EQ(canvases.Find(Surface::PlayerCanvas)->width(), 200);
     EXPECT_EQ(canvases.Find(Surface::PlayerCanvas)->brushColor(), clBlue);
     EXPECT_EQ(images.sizeQuestions, 2);
-    EXPECT_EQ(images.log, (std::vector<std::string>{"Computer made 0x0", "Computer 1,1", "Player made 200x200",
-                                                    "Player 1,1"}));
+    EXPECT_EQ(images.log, (std::vector<std::string>{"Computer made 0x0", "Computer 1,1",
+                                                    "Player made 200x200", "Player 1,1"}));
 }
 
 // Each primitive that drew reports its cell; a repeat in the same colours changes no pixel and
@@ -83,9 +88,10 @@ TEST(BoardCanvases, ReportsTheCellsThatChanged)
     canvases.FillCell(Surface::PlayerCanvas, 11, 3);
     canvases.DotCell(Surface::PlayerCanvas, 0, 5);
     canvases.DotCell(Surface::PlayerCanvas, 0, 5);
-    EXPECT_EQ(images.log, (std::vector<std::string>{"Player made 200x200", "Player 3,4", "Player 3,4", "Player 3,4",
-                                                    "Player 10,10", "Player 11,3", "Player 11,3", "Player 0,5",
-                                                    "Player 0,5"}));
+    EXPECT_EQ(images.log,
+              (std::vector<std::string>{"Player made 200x200", "Player 3,4", "Player 3,4",
+                                        "Player 3,4", "Player 10,10", "Player 11,3", "Player 11,3",
+                                        "Player 0,5", "Player 0,5"}));
 }
 
 // The two surfaces keep their own colours and pictures.
@@ -99,11 +105,12 @@ TEST(BoardCanvases, SurfacesAreApart)
     ForEachPlayingCell([&](int x, int y) { canvases.FillCell(Surface::ComputerCanvas, x, y); });
     canvases.FillCell(Surface::PlayerCanvas, 2, 2);
 
-    EXPECT_TRUE(MatchesBoard(*canvases.Find(Surface::ComputerCanvas), [](int, int) { return GridCell(clBlue); }));
+    EXPECT_TRUE(MatchesBoard(*canvases.Find(Surface::ComputerCanvas),
+                             [](int, int) { return GridCell(clBlue); }));
     EXPECT_TRUE(MatchesPicture(*canvases.Find(Surface::PlayerCanvas), [](int x, int y) {
         const bool inCell = x / 20 == 1 && y / 20 == 1;
         return inCell ? ExpectedCellPixel(GridCell(clGray), x % 20, y % 20) : clWhite;
     }));
 }
 
-}  // namespace
+} // namespace
