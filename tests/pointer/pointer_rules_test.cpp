@@ -124,7 +124,7 @@ private:
             std::string text = d.kind == Delivery::Kind::Move ? "move " : "press ";
             text += d.image == Image::Image1 ? "I1" : "I2";
             if (d.kind == Delivery::Kind::Press) {
-                text += " " + ButtonName(d.button);
+                text.append(" ").append(ButtonName(d.button));
             }
             got_.push_back(text + " " + std::to_string(d.at.x) + "," + std::to_string(d.at.y));
         }
@@ -134,7 +134,7 @@ private:
     {
         std::string all;
         for (const std::string& g : got_) {
-            all += (all.empty() ? "" : "; ") + g;
+            all.append(all.empty() ? "" : "; ").append(g);
         }
         return all;
     }
