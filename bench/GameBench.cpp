@@ -12,6 +12,7 @@
 #include "GameView.h"
 #include "PixelSurface.h"
 #include "Random.h"
+#include "SurfaceView.h"
 
 namespace {
 
@@ -27,34 +28,6 @@ public:
     void SetWidth(Control, int) override {}
     void SetCaption(Control, const std::string&) override {}
     void ShowMessage(const std::string&) override {}
-};
-
-// Paints on two board-sized surfaces, as the window does, without a window.
-class SurfaceView final : public GameView {
-public:
-    const PixelSurface& Canvas(Surface surface) const
-    {
-        return surface == Surface::PlayerCanvas ? player_ : computer_;
-    }
-
-    void SetBrushColor(Surface surface, TColor color) override { Of(surface).setBrushColor(color); }
-    void SetPenColor(Surface surface, TColor color) override { Of(surface).setPenColor(color); }
-    void FillCell(Surface surface, int x, int y) override { Of(surface).FillCell(x, y); }
-    void DotCell(Surface surface, int x, int y) override { Of(surface).DotCell(x, y); }
-    void CrossCell(Surface surface, int x, int y) override { Of(surface).CrossCell(x, y); }
-    void SetHeight(Control, int) override {}
-    void SetWidth(Control, int) override {}
-    void SetCaption(Control, const std::string&) override {}
-    void ShowMessage(const std::string&) override {}
-
-private:
-    PixelSurface& Of(Surface surface)
-    {
-        return surface == Surface::PlayerCanvas ? player_ : computer_;
-    }
-
-    PixelSurface player_{200, 200};
-    PixelSurface computer_{200, 200};
 };
 
 TwisterRandom Seeded(std::uint64_t first)
@@ -92,7 +65,7 @@ void BM_PointerMove(benchmark::State& bench)
     GameState state;
     SurfaceView view;
     TwisterRandom random = Seeded(7);
-    Game game(state, view, random);
+    Game game(state, view.Canvases(), view, random);
     game.FormCreate();
     for (int i = 0; i < bench.range(0); ++i) {
         const Ship ship = PlayerFleet[i];
@@ -102,7 +75,7 @@ void BM_PointerMove(benchmark::State& bench)
     for (auto _ : bench) {
         game.rastkor(20 * (cell % 10) + 10, 20 * (cell / 10) + 10);
         cell = (cell + 1) % 100;
-        benchmark::DoNotOptimize(view.Canvas(Surface::PlayerCanvas).bits());
+        benchmark::DoNotOptimize(view.Canvas(Surface::PlayerCanvas)->bits());
     }
 }
 BENCHMARK(BM_PointerMove)->Arg(0)->Arg(9)->ArgName("ships");
@@ -114,8 +87,9 @@ void BM_PaintComputerShots(benchmark::State& bench)
     GameState state;
     SurfaceView view;
     TwisterRandom random = Seeded(11);
-    Game game(state, view, random);
+    Game game(state, view.Canvases(), view, random);
     game.FormCreate();
+    game.RevealComputerBoard();
     Board& board = state.ComputerBoard;
     ForEachPlayingCell([&](int x, int y) {
         if (board.at(x, y) == CellEmpty) {
@@ -131,7 +105,7 @@ void BM_PaintComputerShots(benchmark::State& bench)
     });
     for (auto _ : bench) {
         game.PaintComputerShots();
-        benchmark::DoNotOptimize(view.Canvas(Surface::ComputerCanvas).bits());
+        benchmark::DoNotOptimize(view.Canvas(Surface::ComputerCanvas)->bits());
     }
 }
 BENCHMARK(BM_PaintComputerShots)->Arg(0)->Arg(1)->ArgName("wounded");

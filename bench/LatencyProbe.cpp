@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -20,15 +20,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <xcb/xcb.h>
+#include "XPointerEvents.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// XInput 2 event types (XI2.h), as Qt takes its pointer input.
-constexpr std::uint16_t XI_ButtonPress = 4;
-constexpr std::uint16_t XI_Motion = 6;
 
 class Probe final : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -39,29 +35,8 @@ public:
         if (type != "xcb_generic_event_t") {
             return false;
         }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        switch (event->response_type & 0x7f) {
-        case XCB_MOTION_NOTIFY:
-            Begin("move", static_cast<const xcb_motion_notify_event_t*>(message)->time);
-            break;
-        case XCB_BUTTON_PRESS:
-            Begin("press", static_cast<const xcb_button_press_event_t*>(message)->time);
-            break;
-        case XCB_GE_GENERIC: {
-            const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-            if (generic->extension == InputOpcode()) {
-                // An XI2 device event: its server time follows the device id.
-                std::uint32_t time = 0;
-                std::memcpy(&time, reinterpret_cast<const char*>(message) + 12, sizeof time);
-                if (generic->event_type == XI_Motion) {
-                    Begin("move", time);
-                } else if (generic->event_type == XI_ButtonPress) {
-                    Begin("press", time);
-                }
-            }
-            break;
-        }
-        default: break;
+        if (const std::optional<XPointerEvent> event = Reader().Read(message)) {
+            Begin(event->kind == XPointerEvent::Kind::Motion ? "move" : "press", event->time);
         }
         return false;
     }
@@ -122,23 +97,14 @@ private:
         arrival_ = Clock::now();
     }
 
-    // Asked of the X server once, on the first extension event.
-    std::uint8_t InputOpcode()
+    // Made at the first X event, when the connection surely exists.
+    XPointerReader& Reader()
     {
-        if (inputOpcode_ < 0) {
-            inputOpcode_ = 0;
-            auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-            if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
-                const char name[] = "XInputExtension";
-                xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-                    connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
-                if (reply && reply->present) {
-                    inputOpcode_ = reply->major_opcode;
-                }
-                std::free(reply);
-            }
+        if (!reader_) {
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            reader_.emplace(x11->connection());
         }
-        return static_cast<std::uint8_t>(inputOpcode_);
+        return *reader_;
     }
 
     static void CloseIfModal(QObject* object)
@@ -150,7 +116,7 @@ private:
     }
 
     std::FILE* log_;
-    int inputOpcode_ = -1;
+    std::optional<XPointerReader> reader_;
     bool painting_ = false;
     bool pending_ = false;
     const char* kind_ = "";

@@ -24,15 +24,15 @@ void Game::PaintPlayerShots()
     ForEachPlayingCell([&](int x, int y) {
         const CellCode code = s_.PlayerBoard.at(x, y);
         if (code == CellMiss) {
-            view_.SetBrushColor(canvas, clWhite);
-            view_.DotCell(canvas, x, y);
+            canvas_.SetBrushColor(canvas, clWhite);
+            canvas_.DotCell(canvas, x, y);
         } else if (code == CellHit && !ShipSunk(s_.PlayerBoard, x, y)) {
-            view_.SetPenColor(canvas, clYellow);
-            view_.CrossCell(canvas, x, y);  // over the grey deck as it is
-            view_.SetPenColor(canvas, clBlack);
+            canvas_.SetPenColor(canvas, clYellow);
+            canvas_.CrossCell(canvas, x, y);  // over the grey deck as it is
+            canvas_.SetPenColor(canvas, clBlack);
         } else if (code == CellHit) {
-            view_.SetBrushColor(canvas, clRed);
-            view_.FillCell(canvas, x, y);
+            canvas_.SetBrushColor(canvas, clRed);
+            canvas_.FillCell(canvas, x, y);
         }
     });
 }
@@ -67,6 +67,6 @@ void Game::ComputerTurn()
     s_.ComputerWon = FleetDestroyed(board);
     if (s_.ComputerWon) {
         s_.GameOver = true;
-        view_.ShowMessage(LossMessage);
+        controls_.ShowMessage(LossMessage);
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Game.h: the rules of the game over one GameState, painting through a GameView.
+// Game.h: the rules of the game over one GameState, painting and changing controls through a GameView.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "Colors.h"
 #include "GameState.h"
 #include "GameView.h"
+#include "Geometry.h"
 #include "Random.h"
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -17,14 +18,6 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 inline const std::string PlacementPrompt = "Сначала расставьте            корабли";
 inline const std::string WinMessage = "Поздравляю!\rВы победили.";
 inline const std::string LossMessage = "Извините но вы проиграли.\rПопробуйте с игратьещё раз!";
-
-// The pixel position (X, Y) on a board image lies in cell X / 20 + 1, Y / 20 + 1; C++ division
-// truncates toward zero, so −19 … −1 still maps to the first column or row.
-constexpr int CellOfPixel(int pixel) { return pixel / 20 + 1; }
-
-// Positions off the 200 × 200 image arrive only while a held left button drags outside it.
-// They name no cell, not even the band −19 … −1 that the division maps to the first one.
-constexpr bool OnBoardImage(int X, int Y) { return X >= 0 && Y >= 0 && X < 200 && Y < 200; }
 
 // The sunk test of the hit deck at (x, y): no intact deck of its ship is left.
 bool ShipSunk(const Board& board, int x, int y);
@@ -37,6 +30,7 @@ std::vector<Cell> ExaminedCells(int x, int y, int length, bool vertical);
 
 class Game {
 public:
+    Game(GameState& state, CanvasView& canvas, ControlView& controls, RandomSource& random);
     Game(GameState& state, GameView& view, RandomSource& random);
 
     // The window's handlers.
@@ -75,6 +69,7 @@ private:
     void Turn();
 
     GameState& s_;
-    GameView& view_;
+    CanvasView& canvas_;
+    ControlView& controls_;
     RandomSource& random_;
 };

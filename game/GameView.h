@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GameView.h: everything the rules may do to the screen. The window implements it; tests fake it.
+// GameView.h: everything the rules may do to the screen, in two halves: the painting, done by one
+// class over two pixel surfaces, and the controls and the message box, which the window owns.
 #pragma once
 
 #include <array>
@@ -27,9 +28,10 @@ inline constexpr std::array<Control, 12> ComputerSideLabels{
     Control::Label21, Control::Label22, Control::Label23, Control::Label26,
 };
 
-class GameView {
+// The painting half: the drawing surfaces PlayerCanvas and ComputerCanvas.
+class CanvasView {
 public:
-    virtual ~GameView() = default;
+    virtual ~CanvasView() = default;
 
     // A colour stays set on its surface until the next call, across handlers and games.
     virtual void SetBrushColor(Surface surface, TColor color) = 0;
@@ -39,6 +41,12 @@ public:
     virtual void FillCell(Surface surface, int x, int y) = 0;
     virtual void DotCell(Surface surface, int x, int y) = 0;
     virtual void CrossCell(Surface surface, int x, int y) = 0;
+};
+
+// The other half: the controls whose size or caption the rules change, and the message box.
+class ControlView {
+public:
+    virtual ~ControlView() = default;
 
     // Height 0 hides a control and takes its mouse input away.
     virtual void SetHeight(Control control, int height) = 0;
@@ -48,3 +56,6 @@ public:
     // Modal: returns when the player has closed the box. A '\r' starts a new line.
     virtual void ShowMessage(const std::string& text) = 0;
 };
+
+// Both halves in one, for a fake that records all the rules do.
+class GameView : public CanvasView, public ControlView {};

@@ -14,7 +14,7 @@ void Game::ResetPlacement()
 void Game::HideComputerSide()
 {
     for (Control label : ComputerSideLabels) {
-        view_.SetHeight(label, 0);
+        controls_.SetHeight(label, 0);
     }
 }
 
@@ -23,7 +23,7 @@ void Game::ClearPlayerGrid()
 {
     ForEachPlayingCell([this](int x, int y) {
         s_.PlayerBoard.set(x, y, CellEmpty);
-        view_.FillCell(Surface::PlayerCanvas, x, y);
+        canvas_.FillCell(Surface::PlayerCanvas, x, y);
     });
 }
 
@@ -36,7 +36,7 @@ void Game::FormCreate()
     s_.CompTwoDecks = 0;
     s_.CompOneDecks = 0;
     HideComputerSide();
-    view_.SetCaption(Control::Label12, PlacementPrompt);
+    controls_.SetCaption(Control::Label12, PlacementPrompt);
     ClearPlayerGrid();
     random_.Randomize();
     PlaceComputerFleet();
@@ -44,15 +44,15 @@ void Game::FormCreate()
 
 void Game::N2Click()
 {
-    view_.SetBrushColor(Surface::PlayerCanvas, clBlue);
+    canvas_.SetBrushColor(Surface::PlayerCanvas, clBlue);
     s_.Vertical = false;
     ResetPlacement();
-    view_.SetHeight(Control::Label12, 62);
-    view_.SetHeight(Control::Image2, 0);
+    controls_.SetHeight(Control::Label12, 62);
+    controls_.SetHeight(Control::Image2, 0);
     ForEachPlayingCell([this](int x, int y) {
         s_.PlayerBoard.set(x, y, CellEmpty);
         s_.ComputerBoard.set(x, y, CellEmpty);
-        view_.FillCell(Surface::PlayerCanvas, x, y);
+        canvas_.FillCell(Surface::PlayerCanvas, x, y);
     });
     FormCreate();
 }

@@ -74,23 +74,23 @@ void Game::RepaintShips()
 {
     ForEachPlayingCell([this](int x, int y) {
         if (s_.PlayerBoard.at(x, y) == CellShip) {
-            view_.SetBrushColor(Surface::PlayerCanvas, clGray);
-            view_.FillCell(Surface::PlayerCanvas, x, y);
+            canvas_.SetBrushColor(Surface::PlayerCanvas, clGray);
+            canvas_.FillCell(Surface::PlayerCanvas, x, y);
         }
     });
 }
 
 void Game::RevealComputerBoard()
 {
-    view_.SetHeight(Control::Label12, 0);
+    controls_.SetHeight(Control::Label12, 0);
     for (Control label : ComputerSideLabels) {
-        view_.SetHeight(label, 13);
+        controls_.SetHeight(label, 13);
     }
-    view_.SetHeight(Control::Image2, 200);
-    view_.SetWidth(Control::Image2, 200);
+    controls_.SetHeight(Control::Image2, BoardPixels);
+    controls_.SetWidth(Control::Image2, BoardPixels);
     ForEachPlayingCell([this](int x, int y) {
-        view_.SetBrushColor(Surface::ComputerCanvas, clBlue);
-        view_.FillCell(Surface::ComputerCanvas, x, y);
+        canvas_.SetBrushColor(Surface::ComputerCanvas, clBlue);
+        canvas_.FillCell(Surface::ComputerCanvas, x, y);
     });
 }
 

@@ -9,17 +9,17 @@ void Game::PaintComputerShots()
     ForEachPlayingCell([&](int x, int y) {
         const CellCode code = s_.ComputerBoard.at(x, y);
         if (code == CellMiss) {
-            view_.SetBrushColor(canvas, clWhite);
-            view_.DotCell(canvas, x, y);
+            canvas_.SetBrushColor(canvas, clWhite);
+            canvas_.DotCell(canvas, x, y);
         } else if (code == CellHit && !ShipSunk(s_.ComputerBoard, x, y)) {
-            view_.SetBrushColor(canvas, clGray);
-            view_.FillCell(canvas, x, y);
-            view_.SetPenColor(canvas, clRed);
-            view_.CrossCell(canvas, x, y);
-            view_.SetPenColor(canvas, clBlack);
+            canvas_.SetBrushColor(canvas, clGray);
+            canvas_.FillCell(canvas, x, y);
+            canvas_.SetPenColor(canvas, clRed);
+            canvas_.CrossCell(canvas, x, y);
+            canvas_.SetPenColor(canvas, clBlack);
         } else if (code == CellHit) {
-            view_.SetBrushColor(canvas, clYellow);
-            view_.FillCell(canvas, x, y);
+            canvas_.SetBrushColor(canvas, clYellow);
+            canvas_.FillCell(canvas, x, y);
         }
     });
 }
@@ -46,7 +46,7 @@ void Game::vistrel(int X, int Y)
     PaintComputerShots();
     s_.PlayerWon = FleetDestroyed(board);
     if (s_.PlayerWon) {
-        view_.ShowMessage(WinMessage);
+        controls_.ShowMessage(WinMessage);
         s_.GameOver = true;
         return;
     }

@@ -13,12 +13,10 @@ BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-PixelSurface& BoardImage::canvas()
+void BoardImage::setSurface(const PixelSurface* surface)
 {
-    if (!surface_) {
-        surface_.emplace(width(), height());
-    }
-    return *surface_;
+    surface_ = surface;
+    update();
 }
 
 // Only the exposed part is copied. Where the image is larger than its surface, or has none

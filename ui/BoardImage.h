@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BoardImage.h: a board image showing its pixel surface; its mouse input comes from PointerRouter.
+// BoardImage.h: a board image showing a pixel surface that the painting owns; its mouse input
+// comes from PointerRouter.
 #pragma once
-
-#include <optional>
 
 #include <QWidget>
 
@@ -15,14 +14,14 @@ class BoardImage : public QWidget {
 public:
     explicit BoardImage(QWidget* parent = nullptr);
 
-    // The surface comes into being at its first use, with the image's size at that moment,
-    // and keeps that size whatever the image does later.
-    PixelSurface& canvas();
-    bool hasCanvas() const { return surface_.has_value(); }
+    // What the image shows, or null before its surface exists. It shows the surface, never
+    // changes it, and must not outlive it.
+    const PixelSurface* surface() const { return surface_; }
+    void setSurface(const PixelSurface* surface);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<PixelSurface> surface_;
+    const PixelSurface* surface_ = nullptr;
 };

@@ -1,7 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// NativeMotions.h: the pointer motions the X server reported, so that a move Qt makes up can be
-// told from one the pointer made; on other platforms it knows nothing.
+// NativeMotions.h: a short log of the pointer motions the X server reported, so that a move Qt
+// makes up can be told from one the pointer made; on other platforms it knows of no motion.
+//
+// Why a log: Qt sends a move of its own before a press or a release at a position it had not
+// seen, with the press's time and place, and such a move must not reach the rules. Telling it
+// by time and place alone fails when the pointer really moved and was pressed in the same
+// millisecond: both must then reach the rules, and only the X server knows that the move was
+// real.
 #pragma once
 
 #include <array>
@@ -10,10 +16,12 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QPointF>
+#include <QPointer>
+#include <QWindow>
+
+#include "XPointerEvents.h"
 
 class QMouseEvent;
-class QWindow;
-struct xcb_connection_t;
 
 class NativeMotions : public QAbstractNativeEventFilter {
 public:
@@ -22,29 +30,26 @@ public:
     NativeMotions(const NativeMotions&) = delete;
     NativeMotions& operator=(const NativeMotions&) = delete;
 
-    // Whether the X server reported this move, or nothing when the platform does not say. A move
-    // Qt makes up before a press copies the press's time and place, where no motion was reported.
-    std::optional<bool> IsReal(const QMouseEvent& move, const QWindow* window);
+    // The window whose screen maps the X server's pixels to Qt's.
+    void Watch(QWindow* window) { window_ = window; }
+
+    // Whether the X server reported this move; each reported motion vouches for one move only.
+    // False where the platform does not say.
+    bool IsReal(const QMouseEvent& move);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     struct Motion {
         std::uint32_t time = 0;
-        QPointF root;  // in the screen's own pixels
+        QPointF global; // in Qt's device-independent pixels, as a move's global position
         bool used = true;
     };
 
-    void Record(std::uint32_t time, QPointF root);
-    // The X Input extension's major opcode, or Absent.
-    int InputOpcode();
+    void Record(const XPointerEvent& motion);
 
-    static constexpr int Unknown = -2;
-    static constexpr int Absent = -1;
-
-    bool active_ = false;
-    xcb_connection_t* connection_ = nullptr;
-    int inputOpcode_ = Unknown;
+    std::optional<XPointerReader> reader_;
+    QPointer<QWindow> window_;
     std::array<Motion, 64> recent_{};
     std::size_t next_ = 0;
 };

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Geometry.h"
+
 namespace {
 
-constexpr int CellSize = 20;
+// A dot leaves this many pixels of the cell free on every side.
+constexpr int DotMargin = 5;
 
 std::uint32_t Pack(TColor c)
 {
@@ -74,7 +77,7 @@ bool PixelSurface::FillCell(int x, int y)
     if (IsRepeat(x, y, {Primitive::Fill, Pack(brush_), Pack(pen_)})) {
         return false;
     }
-    DrawRectangle(20 * x - 20, 20 * y - 20, 20 * x, 20 * y);
+    DrawRectangle(CellOrigin(x), CellOrigin(y), CellOrigin(x) + CellSize, CellOrigin(y) + CellSize);
     return true;
 }
 
@@ -83,7 +86,8 @@ bool PixelSurface::DotCell(int x, int y)
     if (IsRepeat(x, y, {Primitive::Dot, Pack(brush_), Pack(pen_)})) {
         return false;
     }
-    DrawRectangle(20 * x - 15, 20 * y - 15, 20 * x - 5, 20 * y - 5);
+    DrawRectangle(CellOrigin(x) + DotMargin, CellOrigin(y) + DotMargin,
+                  CellOrigin(x) + CellSize - DotMargin, CellOrigin(y) + CellSize - DotMargin);
     return true;
 }
 
@@ -91,14 +95,18 @@ bool PixelSurface::DotCell(int x, int y)
 // Skipped or drawn, the cross leaves the current point where its second line ends.
 bool PixelSurface::CrossCell(int x, int y)
 {
+    const int left = CellOrigin(x);
+    const int top = CellOrigin(y);
+    const int right = left + CellSize - 1;
+    const int bottom = top + CellSize - 1;
     if (IsRepeat(x, y, {Primitive::Cross, 0, Pack(pen_)})) {
-        MoveTo(20 * x - 19, 20 * y - 1);
+        MoveTo(left + 1, bottom);
         return false;
     }
-    MoveTo(20 * x - 19, 20 * y - 19);
-    DrawLine(20 * x - 1, 20 * y - 1);
-    MoveTo(20 * x - 1, 20 * y - 19);
-    DrawLine(20 * x - 19, 20 * y - 1);
+    MoveTo(left + 1, top + 1);
+    DrawLine(right, bottom);
+    MoveTo(right, top + 1);
+    DrawLine(left + 1, bottom);
     return true;
 }
 

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PointerRouter.cpp: who holds the pointer, which image is under it, and which moves are real.
+// PointerRouter.cpp: Qt's mouse events and the X server's motions, translated for PointerRules.
 #include "PointerRouter.h"
 
 #include <cmath>
-#include <utility>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -17,6 +16,12 @@ namespace {
 
 const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+static_assert(Qt::LeftButton == LeftButton, "the rules' left button is Qt's");
+
+// A moment at which a move held back may go.
+const PointerInput Flush{};
+static_assert(PointerInput{}.kind == PointerInput::Kind::Flush);
+
 // The buttons that were down just before the event.
 Qt::MouseButtons HeldBefore(const QMouseEvent& event)
 {
@@ -28,15 +33,25 @@ Qt::MouseButtons HeldBefore(const QMouseEvent& event)
 }
 
 // The pixel that contains the position: a pixel covers [n, n + 1), also at a fractional scale.
-QPoint PixelAt(QPointF position)
+PixelPoint PixelAt(QPointF position)
 {
     return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
 }
 
-}  // namespace
+PointerInput::Kind KindOf(const QMouseEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: return PointerInput::Kind::Press;
+    case QEvent::MouseButtonRelease: return PointerInput::Kind::Release;
+    default: return PointerInput::Kind::Move;
+    }
+}
 
-PointerRouter::PointerRouter(QWidget* window, std::vector<BoardImage*> images)
-    : QObject(window), window_(window), images_(std::move(images))
+} // namespace
+
+PointerRouter::PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2)
+    : QObject(window), window_(window), images_{image1, image2},
+      rules_([this](Image image) { return AreaOf(image); })
 {
     // Qt's own routing would deliver to the images with its grab for every button.
     for (BoardImage* image : images_) {
@@ -55,6 +70,7 @@ void PointerRouter::Watch(QWindow* handle)
         watched_->removeEventFilter(this);
     }
     watched_ = handle;
+    motions_.Watch(handle);
     if (watched_) {
         watched_->installEventFilter(this);
     }
@@ -73,22 +89,20 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        OnMouse(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonRelease: OnMouse(*static_cast<QMouseEvent*>(event)); return false;
+    case QEvent::MouseButtonPress: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         OnMouse(mouse);
         // Kept from Qt's widgets, whose grab would follow any button: with the right button held,
         // a left press must still open the menu.
         return mouse.button() != Qt::LeftButton;
     }
+    // The second press of a double click has just come as a press.
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     // A key may start a new game: the moves made before it come first.
     case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        Flush();
-        return false;
+    case QEvent::KeyPress: Handle(Flush); return false;
     default: return false;
     }
 }
@@ -97,7 +111,7 @@ bool PointerRouter::event(QEvent* event)
 {
     if (event->type() == FlushEvent) {
         flushPosted_ = false;
-        Flush();
+        Handle(Flush);
         return true;
     }
     return QObject::event(event);
@@ -105,108 +119,39 @@ bool PointerRouter::event(QEvent* event)
 
 void PointerRouter::OnMouse(const QMouseEvent& event)
 {
-    if (event.type() == QEvent::MouseButtonDblClick) {
-        return;  // the second press of a double click has just come as a press
-    }
-    DropIfMadeUpFor(event);
-    Flush();
-    if (!(HeldBefore(event) & Qt::LeftButton)) {
-        holder_.reset();  // its release went to another window
-    }
-    switch (event.type()) {
-    case QEvent::MouseMove:
-        if (motions_.IsReal(event, watched_).value_or(false)) {
-            OnMove(event.position());
+    const QPointF global = event.globalPosition();
+    const PointerInput::Kind kind = KindOf(event);
+    Handle({kind, static_cast<Buttons>(event.button()),
+            static_cast<Buttons>(HeldBefore(event).toInt()), PixelAt(event.position()),
+            event.timestamp(), global.x(), global.y(),
+            kind == PointerInput::Kind::Move && motions_.IsReal(event)});
+}
+
+void PointerRouter::Handle(const PointerInput& input)
+{
+    for (const Delivery& d : rules_.Handle(input)) {
+        BoardImage* image = images_[d.image == Image::Image1 ? 0 : 1];
+        const QPoint at(d.at.x, d.at.y);
+        if (d.kind == Delivery::Kind::Press) {
+            emit pressed(image, static_cast<Qt::MouseButton>(d.button), at);
         } else {
-            Defer(event);
+            emit moved(image, at);
         }
-        break;
-    case QEvent::MouseButtonPress: OnPress(event.button(), event.position()); break;
-    case QEvent::MouseButtonRelease:
-        if (event.button() == Qt::LeftButton) {
-            holder_.reset();
-        }
-        break;
-    default: break;
     }
-}
-
-void PointerRouter::OnPress(Qt::MouseButton button, QPointF windowPos)
-{
-    BoardImage* target = Target(windowPos);
-    if (button == Qt::LeftButton && !holder_) {
-        holder_ = ImageUnder(windowPos);
-    }
-    if (target) {
-        emit pressed(target, button, Local(target, windowPos));
-    }
-}
-
-void PointerRouter::OnMove(QPointF windowPos)
-{
-    BoardImage* target = Target(windowPos);
-    if (target) {
-        emit moved(target, Local(target, windowPos));
-    }
-}
-
-// A move is held back until the next event: Qt makes one up, with the press's own time and
-// place, before a press or a release at a position it had not seen, and that one is dropped.
-void PointerRouter::Defer(const QMouseEvent& event)
-{
-    pending_ = Move{event.position(), event.globalPosition(), event.timestamp(), event.buttons()};
-    if (!flushPosted_) {
+    // A move held back waits for the next event, or for this, ahead of the repaint, which Qt
+    // posts at low priority.
+    if (rules_.MovePending() && !flushPosted_) {
         flushPosted_ = true;
-        // Ahead of the repaint, which Qt posts at low priority.
         QCoreApplication::postEvent(this, new QEvent(FlushEvent), Qt::HighEventPriority);
     }
 }
 
-void PointerRouter::DropIfMadeUpFor(const QMouseEvent& event)
+ImageArea PointerRouter::AreaOf(Image image) const
 {
-    if (pending_ && event.type() != QEvent::MouseMove && pending_->timestamp == event.timestamp() &&
-        pending_->globalPos == event.globalPosition() && pending_->buttons == HeldBefore(event)) {
-        pending_.reset();
+    const BoardImage* widget = images_[image == Image::Image1 ? 0 : 1];
+    const QPoint origin = widget->mapTo(window_, QPoint(0, 0));
+    if (!widget->isVisible()) {
+        return {origin.x(), origin.y(), 0, 0};
     }
-}
-
-void PointerRouter::Flush()
-{
-    if (!pending_) {
-        return;
-    }
-    const Move move = *std::exchange(pending_, std::nullopt);
-    if (!(move.buttons & Qt::LeftButton)) {
-        holder_.reset();
-    }
-    OnMove(move.windowPos);
-}
-
-// The holder while the left button is down, else the image under the pointer.
-BoardImage* PointerRouter::Target(QPointF windowPos)
-{
-    if (holder_ && *holder_ && !Accepts(*holder_)) {
-        holder_.reset();  // it lost its area, and the pointer with it
-    }
-    return holder_ ? *holder_ : ImageUnder(windowPos);
-}
-
-BoardImage* PointerRouter::ImageUnder(QPointF windowPos) const
-{
-    for (BoardImage* image : images_) {
-        if (Accepts(image) && image->rect().contains(Local(image, windowPos))) {
-            return image;
-        }
-    }
-    return nullptr;
-}
-
-bool PointerRouter::Accepts(const BoardImage* image) const
-{
-    return image->isVisible() && image->width() > 0 && image->height() > 0;
-}
-
-QPoint PointerRouter::Local(const BoardImage* image, QPointF windowPos) const
-{
-    return PixelAt(windowPos) - image->mapTo(window_, QPoint(0, 0));
+    return {origin.x(), origin.y(), widget->width(), widget->height()};
 }

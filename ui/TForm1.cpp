@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TForm1.cpp: the main window's layout, its handlers, and the view the rules paint through.
+// TForm1.cpp: the main window's layout, its handlers, and the controls the rules change.
 #include "TForm1.h"
 
 #include <optional>
@@ -27,7 +27,8 @@ namespace {
 
 const QString ColumnLetters = QStringLiteral("А    Б    В    Г    Д    Е    Ж    З    И    К");
 
-// Row labels: left, top and width of "1" … "10"; the tops are as uneven as the original's.
+// Row labels: left, top and width of "1" … "10". They are placed one by one, not computed from
+// the 20-pixel rows: the tops step by 19 to 21 pixels, and the wider "10" starts further left.
 struct RowLabel {
     int left;
     int top;
@@ -64,7 +65,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry)
 }  // namespace
 
 TForm1::TForm1(RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), game_(state_, *this, random),
+    : QMainWindow(parent), canvases_(ImageHooks()), game_(state_, canvases_, *this, random),
       showMessage_([this](const QString& text) { MessageBox::ShowMessage(text, this); })
 {
     setObjectName("Form1");
@@ -85,7 +86,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     BuildPlayerSide(client);
     BuildComputerSide(client);
     BuildMenu();
-    router_ = new PointerRouter(this, {image1_, image2_});
+    router_ = new PointerRouter(this, image1_, image2_);
     connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
     connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
 
@@ -124,7 +125,7 @@ void TForm1::BuildPlayerSide(QWidget* client)
     panel1_ = MakePanel(client, "Panel1", {8, 8, 223, 241});
     image1_ = new BoardImage(panel1_);
     image1_->setObjectName("Image1");
-    image1_->setGeometry(14, 24, 200, 200);
+    image1_->setGeometry(14, 24, BoardPixels, BoardPixels);
 
     AddLabel(panel1_, "Label1", {22, 8, 184, 13}, ColumnLetters);
     for (int row = 0; row < 10; ++row) {
@@ -222,11 +223,6 @@ BoardImage* TForm1::ImageOf(Surface surface) const
     return surface == Surface::PlayerCanvas ? image1_ : image2_;
 }
 
-PixelSurface& TForm1::Canvas(Surface surface)
-{
-    return ImageOf(surface)->canvas();
-}
-
 QWidget* TForm1::Widget(Control control) const
 {
     if (control == Control::Image2) {
@@ -235,47 +231,21 @@ QWidget* TForm1::Widget(Control control) const
     return labels_.at(control);
 }
 
-void TForm1::SetBrushColor(Surface surface, TColor color)
+// Each surface is made with its image's size at its first use and shown by that image. A cell
+// that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
+// repaint once it has returned, or once a message box opens.
+BoardCanvases::Hooks TForm1::ImageHooks()
 {
-    Canvas(surface).setBrushColor(color);
-}
-
-void TForm1::SetPenColor(Surface surface, TColor color)
-{
-    Canvas(surface).setPenColor(color);
-}
-
-namespace {
-
-// The pixels of cell (x, y) on its board image.
-QRect CellArea(int x, int y)
-{
-    return {20 * x - 20, 20 * y - 20, 20, 20};
-}
-
-}  // namespace
-
-// A primitive that drew asks for its own cell to be shown again; Qt gathers the cells of a
-// handler into one repaint once it has returned, or once a message box opens.
-void TForm1::FillCell(Surface surface, int x, int y)
-{
-    if (Canvas(surface).FillCell(x, y)) {
-        ImageOf(surface)->update(CellArea(x, y));
-    }
-}
-
-void TForm1::DotCell(Surface surface, int x, int y)
-{
-    if (Canvas(surface).DotCell(x, y)) {
-        ImageOf(surface)->update(CellArea(x, y));
-    }
-}
-
-void TForm1::CrossCell(Surface surface, int x, int y)
-{
-    if (Canvas(surface).CrossCell(x, y)) {
-        ImageOf(surface)->update(CellArea(x, y));
-    }
+    return {
+        [this](Surface surface) {
+            const BoardImage* image = ImageOf(surface);
+            return BoardCanvases::Extent{image->width(), image->height()};
+        },
+        [this](Surface surface, const PixelSurface& made) { ImageOf(surface)->setSurface(&made); },
+        [this](Surface surface, int x, int y) {
+            ImageOf(surface)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
+        },
+    };
 }
 
 void TForm1::SetHeight(Control control, int height)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TForm1.h: the main window: both boards, their labels, the prompt and the menu; it shows
-// the game and passes the mouse and the menu to the rules.
+// TForm1.h: the main window: both boards, their labels, the prompt and the menu; it passes the
+// mouse and the menu to the rules, and changes its controls and shows the messages for them.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include "BoardCanvases.h"
 #include "Game.h"
 #include "GameState.h"
 #include "GameView.h"
@@ -19,10 +20,9 @@ class BoardImage;
 class QAction;
 class QFrame;
 class QLabel;
-class PixelSurface;
 class PointerRouter;
 
-class TForm1 : public QMainWindow, private GameView {
+class TForm1 : public QMainWindow, private ControlView {
     Q_OBJECT
 
 public:
@@ -56,22 +56,18 @@ private:
     void OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position);
     void OnMouseMove(BoardImage* image, QPoint position);
 
-    PixelSurface& Canvas(Surface surface);
     BoardImage* ImageOf(Surface surface) const;
     QWidget* Widget(Control control) const;
+    BoardCanvases::Hooks ImageHooks();
 
-    // GameView
-    void SetBrushColor(Surface surface, TColor color) override;
-    void SetPenColor(Surface surface, TColor color) override;
-    void FillCell(Surface surface, int x, int y) override;
-    void DotCell(Surface surface, int x, int y) override;
-    void CrossCell(Surface surface, int x, int y) override;
+    // ControlView
     void SetHeight(Control control, int height) override;
     void SetWidth(Control control, int width) override;
     void SetCaption(Control control, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
 
     GameState state_;
+    BoardCanvases canvases_;
     Game game_;
     MessageHandler showMessage_;
 

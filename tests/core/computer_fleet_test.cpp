@@ -10,71 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "FleetRules.h"
 #include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 
 namespace {
-
-// What is wrong with the fleet on `board`, or "" when it is ten straight ships of 4, 3, 3, 2, 2, 2,
-// 1, 1, 1, 1 cells inside the playing area, none touching another even at a corner. Touching
-// ships would merge into one group of cells linked side or corner, so each group must be one ship.
-std::string FleetProblem(const Board& board)
-{
-    for (int x = 1; x <= BoardStorage; ++x) {
-        for (int y = 1; y <= BoardStorage; ++y) {
-            if (board.at(x, y) == CellShip && !Board::InPlayingArea(x, y)) {
-                return "a deck in the margin at " + CellName(x, y);
-            }
-        }
-    }
-    std::array<std::array<bool, 12>, 12> seen{};
-    std::vector<int> lengths;
-    std::string problem;
-    ForEachPlayingCell([&](int x, int y) {
-        if (board.at(x, y) != CellShip || seen[x][y]) {
-            return;
-        }
-        std::vector<Cell> group;
-        std::vector<Cell> todo{{x, y}};
-        seen[x][y] = true;
-        while (!todo.empty()) {
-            const Cell c = todo.back();
-            todo.pop_back();
-            group.push_back(c);
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const Cell n{c.x + dx, c.y + dy};
-                    if (Board::InPlayingArea(n.x, n.y) && board.at(n.x, n.y) == CellShip && !seen[n.x][n.y]) {
-                        seen[n.x][n.y] = true;
-                        todo.push_back(n);
-                    }
-                }
-            }
-        }
-        const auto [minX, maxX] = std::minmax_element(group.begin(), group.end(), [](Cell a, Cell b) { return a.x < b.x; });
-        const auto [minY, maxY] = std::minmax_element(group.begin(), group.end(), [](Cell a, Cell b) { return a.y < b.y; });
-        const int spanX = maxX->x - minX->x + 1;
-        const int spanY = maxY->y - minY->y + 1;
-        const int size = static_cast<int>(group.size());
-        if (!((spanX == 1 && spanY == size) || (spanY == 1 && spanX == size))) {
-            problem = "the ship at " + CellName(x, y) + " is not straight or touches another";
-        }
-        lengths.push_back(size);
-    });
-    if (!problem.empty()) {
-        return problem;
-    }
-    std::sort(lengths.rbegin(), lengths.rend());
-    if (lengths != std::vector<int>{4, 3, 3, 2, 2, 2, 1, 1, 1, 1}) {
-        std::string found;
-        for (const int l : lengths) {
-            found += std::to_string(l) + " ";
-        }
-        return "ships of lengths " + found;
-    }
-    return "";
-}
 
 Board BoardWith(const std::vector<Cell>& cells)
 {
@@ -103,7 +44,7 @@ TEST(ComputerFleet, EverySeedGivesALegalFleet)
         g.PlaceComputerFleet();
 
         SCOPED_TRACE("seed " + std::to_string(seed));
-        ASSERT_EQ(FleetProblem(s.ComputerBoard), "");
+        ASSERT_EQ(FleetFault(s.ComputerBoard, 10), "");
         EXPECT_EQ(s.CompThreeDecks, 2);
         EXPECT_EQ(s.CompTwoDecks, 3);
         EXPECT_EQ(s.CompOneDecks, 4);
@@ -167,7 +108,7 @@ TEST(ComputerFleet, EachNewGameSeedsTheGeneratorAnew)
     EXPECT_EQ(next, 4u) << "one seed at construction and one per new game";
     EXPECT_EQ(replayed, first);
     EXPECT_NE(s.ComputerBoard, first);
-    EXPECT_EQ(FleetProblem(s.ComputerBoard), "");
+    EXPECT_EQ(FleetFault(s.ComputerBoard, 10), "");
 }
 
 // A fleet accepted as drawn takes three draws per longer ship, Random(100) for the axis, and two per one-deck.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "FleetRules.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -64,8 +65,8 @@ TEST_F(ComputerTurn, ThreeHitsThenAMissRepaintAfterEveryDraw)
                                 Draw(8, 1), Sunk(5, 5), Wounded(8, 1),
                                 Draw(8, 2), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2),
                                 Draw(1, 1), Missed(1, 1), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2)}));
-    EXPECT_EQ(Count(s.PlayerBoard, CellHit), 3);
-    EXPECT_EQ(Count(s.PlayerBoard, CellMiss), 1);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellHit), 3);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellMiss), 1);
     EXPECT_EQ(random.Remaining(), 0u);
     EXPECT_EQ(s.RandX, 1);
     EXPECT_EQ(s.RandY, 1);
@@ -155,7 +156,7 @@ TEST_F(ComputerTurn, AfterTheLossPressesOnBothBoardsDoNothing)
     }
     random.Append({4, 4, 1, 1});  // the last deck (5,5), then water at (2,2)
 
-    game.vistrel(Pixel(4), Pixel(4));
+    game.vistrel(CellMiddle(4), CellMiddle(4));
 
     ASSERT_TRUE(s.GameOver);
     ASSERT_EQ(view.messages, std::vector<std::string>{LossText});
@@ -163,10 +164,10 @@ TEST_F(ComputerTurn, AfterTheLossPressesOnBothBoardsDoNothing)
     const Board computer = s.ComputerBoard;
     view.Forget();
 
-    game.vistrel(Pixel(6), Pixel(6));
-    game.vistrel(Pixel(10), Pixel(10));
-    game.nash(TMouseButton::mbLeft, Pixel(7), Pixel(7));
-    game.nash(TMouseButton::mbRight, Pixel(7), Pixel(7));
+    game.vistrel(CellMiddle(6), CellMiddle(6));
+    game.vistrel(CellMiddle(10), CellMiddle(10));
+    game.nash(TMouseButton::mbLeft, CellMiddle(7), CellMiddle(7));
+    game.nash(TMouseButton::mbRight, CellMiddle(7), CellMiddle(7));
 
     EXPECT_EQ(s.PlayerBoard, player);
     EXPECT_EQ(s.ComputerBoard, computer);
@@ -201,8 +202,8 @@ TEST_F(ComputerTurn, BoardWithDecksButNoWaterEndsOnceTheyAreHit)
 
     game.ComputerTurn();
 
-    EXPECT_EQ(Count(s.PlayerBoard, CellHit), 4);
-    EXPECT_EQ(Count(s.PlayerBoard, CellMiss), 96);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellHit), 4);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellMiss), 96);
     EXPECT_TRUE(s.GameOver);
     EXPECT_EQ(view.messages, std::vector<std::string>{LossText});
 }
@@ -227,7 +228,7 @@ TEST(ComputerTurns, EveryTurnAddsExactlyOneMissUntilTheFleetIsGone)
         ++turns;
 
         SCOPED_TRACE("turn " + std::to_string(turns));
-        ASSERT_EQ(Count(s.PlayerBoard, CellMiss), turns);
+        ASSERT_EQ(CountCode(s.PlayerBoard, CellMiss), turns);
         ForEachPlayingCell([&](int x, int y) {
             const CellCode was = before.at(x, y);
             const CellCode now = s.PlayerBoard.at(x, y);
@@ -241,7 +242,7 @@ TEST(ComputerTurns, EveryTurnAddsExactlyOneMissUntilTheFleetIsGone)
         EXPECT_EQ(s.ComputerWon, FleetDestroyed(s.PlayerBoard));
     }
     EXPECT_TRUE(s.GameOver) << "80 misses leave no deck intact";
-    EXPECT_EQ(Count(s.PlayerBoard, CellHit), 20);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellHit), 20);
     EXPECT_EQ(view.messages, std::vector<std::string>{LossText});
 }
 

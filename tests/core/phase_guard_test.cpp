@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "FleetRules.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -30,10 +31,10 @@ protected:
         const Cell origins[] = {{1, 3}, {1, 5}, {6, 3}, {1, 7}, {5, 5},
                                 {8, 5}, {1, 9}, {3, 9}, {5, 9}, {7, 9}};
         for (int i = 0; i < count; ++i) {
-            game.nash(TMouseButton::mbLeft, Pixel(origins[i].x), Pixel(origins[i].y));
+            game.nash(TMouseButton::mbLeft, CellMiddle(origins[i].x), CellMiddle(origins[i].y));
         }
         const std::vector<int> decks{0, 4, 7, 10, 12, 14, 16, 17, 18, 19, 20};
-        ASSERT_EQ(Count(s.PlayerBoard, CellShip), decks[static_cast<std::size_t>(count)]);
+        ASSERT_EQ(CountCode(s.PlayerBoard, CellShip), decks[static_cast<std::size_t>(count)]);
         view.Forget();
     }
 
@@ -52,7 +53,7 @@ TEST_P(PhaseGuardWhilePlacing, NoShot)
     PlaceShips(GetParam());
     const GameState before = s;
     for (const Cell target : {Cell{1, 1}, Cell{10, 10}, Cell{5, 9}}) { // a deck, water, water
-        game.vistrel(Pixel(target.x), Pixel(target.y));
+        game.vistrel(CellMiddle(target.x), CellMiddle(target.y));
         EXPECT_EQ(s.CellX, target.x);
         EXPECT_EQ(s.CellY, target.y);
     }
@@ -71,7 +72,7 @@ TEST_F(PhaseGuard, TheBattleTakesShots)
 {
     PlaceShips(10);
     random.Append({9, 9});
-    game.vistrel(Pixel(10), Pixel(10));
+    game.vistrel(CellMiddle(10), CellMiddle(10));
     EXPECT_EQ(s.ComputerBoard.at(10, 10), CellMiss);
     EXPECT_EQ(s.PlayerBoard.at(10, 10), CellMiss);
 }
@@ -85,7 +86,7 @@ TEST_F(PhaseGuard, NoPlacementOnceOver)
     const GameState before = s;
     for (const TMouseButton button :
          {TMouseButton::mbLeft, TMouseButton::mbMiddle, TMouseButton::mbRight}) {
-        game.nash(button, Pixel(8), Pixel(8));
+        game.nash(button, CellMiddle(8), CellMiddle(8));
     }
     EXPECT_EQ(s.PlayerBoard, before.PlayerBoard);
     EXPECT_EQ(s.ShipStage, before.ShipStage);

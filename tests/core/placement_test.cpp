@@ -52,8 +52,8 @@ protected:
         view.Forget();
     }
 
-    void Press(TMouseButton button, int x, int y) { game.nash(button, Pixel(x), Pixel(y)); }
-    void Move(int x, int y) { game.rastkor(Pixel(x), Pixel(y)); }
+    void Press(TMouseButton button, int x, int y) { game.nash(button, CellMiddle(x), CellMiddle(y)); }
+    void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
 
     std::vector<Cell> ShipCells() const
     {

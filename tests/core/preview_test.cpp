@@ -23,8 +23,8 @@ protected:
         view.Forget();
     }
 
-    void Move(int x, int y) { game.rastkor(Pixel(x), Pixel(y)); }
-    void RightPress(int x, int y) { game.nash(TMouseButton::mbRight, Pixel(x), Pixel(y)); }
+    void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
+    void RightPress(int x, int y) { game.nash(TMouseButton::mbRight, CellMiddle(x), CellMiddle(y)); }
 
     void PutShips(const std::vector<Cell>& cells)
     {
@@ -68,15 +68,6 @@ protected:
             calls.push_back("fill Player " + CellName(c.x, c.y));
         }
         return calls;
-    }
-
-    static std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-    {
-        std::vector<std::string> all;
-        for (const auto& part : parts) {
-            all.insert(all.end(), part.begin(), part.end());
-        }
-        return all;
     }
 
     GameState s;
@@ -188,7 +179,7 @@ TEST_F(Preview, PreviewShowsBesideAShip)
 // The next move wipes the old preview blue and leaves the ships as they are, in state and on screen.
 TEST_F(Preview, MovingRebuildsThePreview)
 {
-    game.nash(TMouseButton::mbLeft, Pixel(1), Pixel(10));  // the four-deck ship on (1,10)..(4,10)
+    game.nash(TMouseButton::mbLeft, CellMiddle(1), CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
     Move(3, 3);
     view.Forget();
     const std::vector<std::string> expected =
@@ -221,7 +212,7 @@ TEST_F(Preview, MarginMarksStayAndAreNeverPainted)
 // A right press turns the ship, flashes the board green with the turned ship yellow and the ships grey; the next move restores blue.
 TEST_F(Preview, RightPressTurnsAndFlashesGreen)
 {
-    game.nash(TMouseButton::mbLeft, Pixel(1), Pixel(10));  // the four-deck ship on (1,10)..(4,10)
+    game.nash(TMouseButton::mbLeft, CellMiddle(1), CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
     Move(6, 3);
     view.Forget();
 
@@ -279,7 +270,7 @@ TEST_F(Preview, TwoRightPressesRestoreTheOrientation)
 // A right press whose turned ship would cover a ship shows the green board and the grey ships, no preview.
 TEST_F(Preview, RightPressOntoAShipShowsNoPreview)
 {
-    game.nash(TMouseButton::mbLeft, Pixel(1), Pixel(10));  // the four-deck ship on (1,10)..(4,10)
+    game.nash(TMouseButton::mbLeft, CellMiddle(1), CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
     Move(1, 8);
     view.Forget();
 

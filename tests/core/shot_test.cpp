@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "FleetRules.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -62,7 +63,7 @@ protected:
         random.JournalTo(&view.log);
     }
 
-    void ShootAt(int x, int y) { game.vistrel(Pixel(x), Pixel(y)); }
+    void ShootAt(int x, int y) { game.vistrel(CellMiddle(x), CellMiddle(y)); }
 
     GameState s;
     RecordingView view;
@@ -162,12 +163,12 @@ TEST_F(Shot, RepeatedPressIsIgnored)
 TEST_F(Shot, MissGivesAComputerTurnThatEndsWithOneMiss)
 {
     random.Append({0, 0, 0, 0, 4, 4, 9, 9});  // hit (1,1), (1,1) again, hit (5,5), miss (10,10)
-    const int missesBefore = Count(s.PlayerBoard, CellMiss);
+    const int missesBefore = CountCode(s.PlayerBoard, CellMiss);
 
     ShootAt(8, 8);
 
-    EXPECT_EQ(Count(s.PlayerBoard, CellMiss), missesBefore + 1);
-    EXPECT_EQ(Count(s.PlayerBoard, CellHit), 2);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellMiss), missesBefore + 1);
+    EXPECT_EQ(CountCode(s.PlayerBoard, CellHit), 2);
     EXPECT_EQ(random.Remaining(), 0u);
 }
 
@@ -351,7 +352,7 @@ TEST_P(EdgeShipShots, StaysWoundedUntilTheLastDeck)
 
     const auto& decks = GetParam().decks;
     for (std::size_t i = 0; i < decks.size(); ++i) {
-        game.vistrel(Pixel(decks[i].x), Pixel(decks[i].y));
+        game.vistrel(CellMiddle(decks[i].x), CellMiddle(decks[i].y));
         const bool last = i + 1 == decks.size();
         for (std::size_t j = 0; j <= i; ++j) {
             EXPECT_EQ(view.Look(Surface::ComputerCanvas, decks[j].x, decks[j].y),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "CellLook.h"
 #include "ColorName.h"
 #include "Game.h"
 
@@ -20,51 +21,45 @@ std::uint32_t Word(TColor c)
     return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
 
-bool OnRing(int u, int v, int low, int high)
+CellLook Dotted(TColor fill)
 {
-    return u == low || u == high || v == low || v == high;
+    CellLook look = GridCell(fill);
+    look.dot = clWhite;
+    return look;
 }
 
-struct Look {
-    TColor fill;
-    bool dot;
-    bool cross;
-    TColor crossColor;
-};
+// A cross over a grey deck.
+CellLook Crossed(TColor pen)
+{
+    CellLook look = GridCell(clGray);
+    look.cross = pen;
+    return look;
+}
 
-Look LookOf(CellPicture picture)
+CellLook LookOf(CellPicture picture)
 {
     switch (picture) {
-    case CellPicture::White: return {clWhite, false, false, {}};
-    case CellPicture::Blue: return {clBlue, false, false, {}};
-    case CellPicture::Green: return {clGreen, false, false, {}};
-    case CellPicture::Red: return {clRed, false, false, {}};
-    case CellPicture::Yellow: return {clYellow, false, false, {}};
-    case CellPicture::Gray: return {clGray, false, false, {}};
-    case CellPicture::DotOnWhite: return {clWhite, true, false, {}};
-    case CellPicture::DotOnBlue: return {clBlue, true, false, {}};
-    case CellPicture::DotOnGreen: return {clGreen, true, false, {}};
-    case CellPicture::YellowCross: return {clGray, false, true, clYellow};
-    case CellPicture::RedCross: return {clGray, false, true, clRed};
+    case CellPicture::White: return GridCell(clWhite);
+    case CellPicture::Blue: return GridCell(clBlue);
+    case CellPicture::Green: return GridCell(clGreen);
+    case CellPicture::Red: return GridCell(clRed);
+    case CellPicture::Yellow: return GridCell(clYellow);
+    case CellPicture::Gray: return GridCell(clGray);
+    case CellPicture::DotOnWhite: return Dotted(clWhite);
+    case CellPicture::DotOnBlue: return Dotted(clBlue);
+    case CellPicture::DotOnGreen: return Dotted(clGreen);
+    case CellPicture::YellowCross: return Crossed(clYellow);
+    case CellPicture::RedCross: return Crossed(clRed);
     }
     return {};
 }
 
-Words Draw(const Look& look)
+Words Draw(const CellLook& look)
 {
     Words words{};
     for (int v = 0; v < 20; ++v) {
         for (int u = 0; u < 20; ++u) {
-            TColor c = OnRing(u, v, 0, 19) ? clBlack : look.fill;
-            if (look.dot && u >= 5 && u <= 14 && v >= 5 && v <= 14) {
-                c = OnRing(u, v, 5, 14) ? clBlack : clWhite;
-            }
-            // (1,1) … (18,18) and (19,1) … (2,18): the second diagonal starts on the ring.
-            if (look.cross &&
-                ((u == v && u >= 1 && u <= 18) || (u + v == 20 && v >= 1 && v <= 18))) {
-                c = look.crossColor;
-            }
-            words[static_cast<std::size_t>(v * 20 + u)] = Word(c);
+            words[static_cast<std::size_t>(v * 20 + u)] = Word(ExpectedCellPixel(look, u, v));
         }
     }
     return words;
@@ -95,9 +90,8 @@ AllowedPictures Allow(std::initializer_list<CellPicture> pictures)
 
 std::string PictureName(CellPicture picture)
 {
-    const Look look = LookOf(picture);
-    return ColorName(look.fill) + (look.dot ? "+dot" : "") +
-           (look.cross ? "+cross " + ColorName(look.crossColor) : "");
+    const CellLook look = LookOf(picture);
+    return ColorName(look.fill) + (look.dot ? "+dot" : "") + (look.cross ? "+cross " + ColorName(*look.cross) : "");
 }
 
 AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool battle)

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -68,49 +69,9 @@ std::optional<CoreEvent> CoreEvent::Parse(const std::string& line)
     return e;
 }
 
-void CoreView::SetHeight(Control control, int height)
-{
-    if (control == Control::Image2) {
-        image2Height_ = height;
-    }
-}
-
-void CoreView::SetWidth(Control control, int width)
-{
-    if (control == Control::Image2) {
-        image2Width_ = width;
-    }
-}
-
-// A surface keeps the size its image had at its first use for the rest of the run.
-PixelSurface& CoreView::Use(Surface surface)
-{
-    const bool player = surface == Surface::PlayerCanvas;
-    std::optional<PixelSurface>& canvas = player ? player_ : computer_;
-    if (!canvas) {
-        const int width = player ? 200 : image2Width_;
-        const int height = player ? 200 : image2Height_;
-        if (width != 200 || height != 200) {
-            violations_.push_back(
-                {"surface used before its image is 200 x 200",
-                 "ComputerCanvas at " + std::to_string(width) + " x " + std::to_string(height)});
-        }
-        canvas.emplace(width, height);
-    }
-    return *canvas;
-}
-
-PixelSurface& CoreView::UseCell(Surface surface, int x, int y)
-{
-    if (!Board::InPlayingArea(x, y)) {
-        violations_.push_back({"painted outside the playing area",
-                               "cell (" + std::to_string(x) + "," + std::to_string(y) + ")"});
-    }
-    return Use(surface);
-}
-
 CorePlay::CorePlay(std::uint64_t seed)
-    : random_([next = seed]() mutable { return next++; }), game_(state_, view_, random_)
+    : view_([this](const std::string& rule, const std::string& detail) { faults_.push_back({rule, detail}); }),
+      random_([next = seed]() mutable { return next++; }), game_(state_, view_.Canvases(), view_, random_)
 {
     game_.FormCreate();
 }
@@ -130,12 +91,13 @@ std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
         break;
     }
     effects.messages = view_.TakeMessages();
-    std::vector<Violation> found = view_.TakeViolations();
+    std::vector<Violation> found = std::exchange(faults_, {});
     CheckState(before, state_, effects, found);
-    CheckPictures(state_, view_.Player(), view_.Computer(), found);
-    if ((view_.Image2Height() == 200) != (state_.ShipStage < 0)) {
+    CheckPictures(state_, *view_.Canvas(Surface::PlayerCanvas), view_.Canvas(Surface::ComputerCanvas), found);
+    const int image2Height = view_.Height(Control::Image2);
+    if ((image2Height == 200) != (state_.ShipStage < 0)) {
         found.push_back({"computer's board shown in the wrong phase",
-                         "Image2 height " + std::to_string(view_.Image2Height()) + ", ShipStage " +
+                         "Image2 height " + std::to_string(image2Height) + ", ShipStage " +
                              std::to_string(state_.ShipStage)});
     }
     if (state_.GameOver && !before.GameOver) {

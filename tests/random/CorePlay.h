@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // CorePlay.h: random play straight at the rules' handlers, with any position and any button in
-// any phase, as a faulty window might send them; the pictures land on real pixel surfaces.
+// any phase, as a faulty window might send them; the pictures land on real pixel surfaces,
+// painted by the game's own painting class.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,10 @@
 #include "Game.h"
 #include "GameState.h"
 #include "Invariants.h"
-#include "PixelSurface.h"
 #include "Planner.h"
 #include "Random.h"
 #include "Rng.h"
+#include "SurfaceView.h"
 
 struct CoreEvent {
     enum class Kind { Move, Press, Shot, NewGame };
@@ -29,46 +30,6 @@ struct CoreEvent {
     // "move 12,-40", "press mbRight 30,30", "shot 199,0", "newgame"
     std::string Text() const;
     static std::optional<CoreEvent> Parse(const std::string& line);
-};
-
-// The window as the rules see it: two surfaces made at their first use with their image's size
-// then, the computer's image size, and the messages; misuse is recorded as a violation.
-class CoreView final : public GameView {
-public:
-    const PixelSurface& Player() const { return *player_; }
-    const PixelSurface* Computer() const { return computer_ ? &*computer_ : nullptr; }
-    int Image2Height() const { return image2Height_; }
-
-    // What happened since the last call.
-    std::vector<std::string> TakeMessages() { return std::exchange(messages_, {}); }
-    std::vector<Violation> TakeViolations() { return std::exchange(violations_, {}); }
-
-    void SetBrushColor(Surface surface, TColor color) override
-    {
-        Use(surface).setBrushColor(color);
-    }
-    void SetPenColor(Surface surface, TColor color) override { Use(surface).setPenColor(color); }
-    void FillCell(Surface surface, int x, int y) override { UseCell(surface, x, y).FillCell(x, y); }
-    void DotCell(Surface surface, int x, int y) override { UseCell(surface, x, y).DotCell(x, y); }
-    void CrossCell(Surface surface, int x, int y) override
-    {
-        UseCell(surface, x, y).CrossCell(x, y);
-    }
-    void SetHeight(Control control, int height) override;
-    void SetWidth(Control control, int width) override;
-    void SetCaption(Control, const std::string&) override {}
-    void ShowMessage(const std::string& text) override { messages_.push_back(text); }
-
-private:
-    PixelSurface& Use(Surface surface);
-    PixelSurface& UseCell(Surface surface, int x, int y);
-
-    std::optional<PixelSurface> player_;
-    std::optional<PixelSurface> computer_;
-    int image2Height_ = 0;
-    int image2Width_ = 0;
-    std::vector<std::string> messages_;
-    std::vector<Violation> violations_;
 };
 
 // One game core from its start-up, fed one event at a time.
@@ -86,7 +47,8 @@ public:
 
 private:
     GameState state_;
-    CoreView view_;
+    std::vector<Violation> faults_;  // the view's, since the last event
+    SurfaceView view_;
     TwisterRandom random_;
     Game game_;
     int games_ = 0;

@@ -41,12 +41,17 @@ std::string WindowEvent::Text() const
     }
     switch (kind) {
     case Kind::Move:
-        text += place == Place::MenuGame      ? " menu-game"
-                : place == Place::MenuNewGame ? " menu-newgame"
-                                              : " " + std::to_string(x) + "," + std::to_string(y);
+        // Appended piece by piece: GCC 12 warns wrongly on a literal plus a string (its bug 105651).
+        if (place == Place::MenuGame) {
+            text += " menu-game";
+        } else if (place == Place::MenuNewGame) {
+            text += " menu-newgame";
+        } else {
+            text.append(" ").append(std::to_string(x)).append(",").append(std::to_string(y));
+        }
         break;
     case Kind::Key:
-        text += " " + QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+        text.append(" ").append(QKeySequence(key).toString(QKeySequence::PortableText).toStdString());
         break;
     default:
         for (const auto& [b, name] : Buttons) {

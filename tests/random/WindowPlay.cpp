@@ -181,10 +181,7 @@ std::vector<Violation> WindowPlay::Apply(const WindowEvent& event)
     std::vector<Violation> found = std::exchange(seen_, {});
     const GameState& after = form_->State();
     CheckState(before, after, effects_, found);
-    const BoardImage* image2 = form_->Image2();
-    CheckPictures(after, form_->Image1()->canvas(),
-                  image2->hasCanvas() ? &const_cast<BoardImage*>(image2)->canvas() : nullptr,
-                  found);
+    CheckPictures(after, *form_->Image1()->surface(), form_->Image2()->surface(), found);
     CheckWindow(found);
     if (after.GameOver && !before.GameOver) {
         ++(FleetDestroyed(after.ComputerBoard) ? tally.wins : tally.losses);

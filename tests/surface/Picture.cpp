@@ -8,33 +8,9 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-bool OnRing(int u, int v, int low, int high)
-{
-    return u == low || u == high || v == low || v == high;
-}
-
-}  // namespace
-
 void PrintTo(TColor color, std::ostream* out)
 {
     *out << ColorName(color);
-}
-
-TColor ExpectedCellPixel(const CellLook& look, int u, int v)
-{
-    TColor color = OnRing(u, v, 0, 19) ? look.ring : look.fill;
-    if (look.dot && u >= 5 && u <= 14 && v >= 5 && v <= 14) {
-        color = OnRing(u, v, 5, 14) ? clBlack : *look.dot;
-    }
-    // The falling diagonal runs (1, 1) … (18, 18); the rising one (19, 1) … (2, 18).
-    const bool falling = u == v && u >= 1 && u <= 18;
-    const bool rising = u + v == 20 && v >= 1 && v <= 18;
-    if (look.cross && (falling || rising)) {
-        color = *look.cross;
-    }
-    return color;
 }
 
 ::testing::AssertionResult MatchesPicture(const PixelSurface& surface,
@@ -76,9 +52,9 @@ TColor ExpectedCellPixel(const CellLook& look, int u, int v)
     });
 }
 
-std::vector<Pixel> ChangedPixels(const PixelSurface& before, const PixelSurface& after)
+std::vector<PixelXY> ChangedPixels(const PixelSurface& before, const PixelSurface& after)
 {
-    std::vector<Pixel> changed;
+    std::vector<PixelXY> changed;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             if (before.pixel(x, y) != after.pixel(x, y)) {

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // board_picture_test.cpp: whole-board pictures that the real rules paint on real pixel surfaces.
-#include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,43 +9,11 @@
 #include "Game.h"
 #include "GameState.h"
 #include "Picture.h"
-#include "Random.h"
+#include "ScriptedRandom.h"
 #include "SurfaceView.h"
+#include "TestHelpers.h"
 
 namespace {
-
-// A fixed-seed twister, except for the computer's shots that a test queues.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::uint64_t firstSeed)
-        : twister_([seed = firstSeed]() mutable { return seed++; })
-    {
-    }
-
-    // The computer's next shot lands on (x, y).
-    void QueueShot(int x, int y)
-    {
-        queued_.push_back(x - 1);
-        queued_.push_back(y - 1);
-    }
-
-    int Random(int n) override
-    {
-        if (queued_.empty()) {
-            return twister_.Random(n);
-        }
-        const int value = queued_.front();
-        queued_.pop_front();
-        EXPECT_LT(value, n);
-        return value;
-    }
-
-    void Randomize() override { twister_.Randomize(); }
-
-private:
-    TwisterRandom twister_;
-    std::deque<int> queued_;
-};
 
 struct Ship {
     int x;
@@ -67,12 +33,6 @@ bool IsPlayerDeck(int x, int y)
         }
     }
     return false;
-}
-
-// The middle pixel of a cell.
-int Px(int cell)
-{
-    return 20 * cell - 10;
 }
 
 CellLook Dotted(TColor fill)
@@ -108,13 +68,18 @@ std::function<CellLook(int, int)> GridWith(std::vector<Marked> marked, TColor ba
 }
 
 // One run of the window: state, view and generator, with the start-up setup already done.
+// The computer's fleets are drawn freely; its shots are queued by each test.
 struct BoardPictures : ::testing::Test {
     GameState state;
-    SurfaceView view;
-    ScriptedRandom random{20240611};
-    Game game{state, view, random};
+    SurfaceView view{[](const std::string& rule, const std::string& detail) { ADD_FAILURE() << rule << ": " << detail; }};
+    ScriptedRandom random;
+    Game game{state, view.Canvases(), view, random};
 
-    BoardPictures() { game.FormCreate(); }
+    BoardPictures()
+    {
+        random.AllowUnscripted();
+        game.FormCreate();
+    }
 
     const PixelSurface& Canvas(Surface surface) const
     {
@@ -129,8 +94,8 @@ struct BoardPictures : ::testing::Test {
     const PixelSurface& Player() const { return Canvas(Surface::PlayerCanvas); }
     const PixelSurface& Computer() const { return Canvas(Surface::ComputerCanvas); }
 
-    void Move(int x, int y) { game.rastkor(Px(x), Px(y)); }
-    void Press(TMouseButton button, int x, int y) { game.nash(button, Px(x), Px(y)); }
+    void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
+    void Press(TMouseButton button, int x, int y) { game.nash(button, CellMiddle(x), CellMiddle(y)); }
     // The pointer comes to the cell before the press, as it must with a real mouse.
     void PlaceShip(const Ship& ship)
     {
@@ -144,12 +109,12 @@ struct BoardPictures : ::testing::Test {
         }
     }
 
-    void Shoot(Cell cell) { game.vistrel(Px(cell.x), Px(cell.y)); }
+    void Shoot(Cell cell) { game.vistrel(CellMiddle(cell.x), CellMiddle(cell.y)); }
     // A shot into water hands the turn to the computer, whose queued shots end on a miss.
     void ShootWater(Cell cell, std::vector<Cell> computerShots)
     {
         for (const Cell shot : computerShots) {
-            random.QueueShot(shot.x, shot.y);
+            random.Append({shot.x - 1, shot.y - 1});
         }
         Shoot(cell);
     }

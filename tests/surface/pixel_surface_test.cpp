@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LineCase {
     const char* name;
-    std::vector<Pixel> points;  // a move to the first, then a line to each of the others
+    std::vector<PixelXY> points;  // a move to the first, then a line to each of the others
     Art art;
 
     friend void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
@@ -295,10 +295,10 @@ TEST_P(PixelSurfaceDotCell, PaintsTenByTenSquareInTheMiddle)
     CellLook look = GridCell(clBlue);
     look.dot = clWhite;
     EXPECT_TRUE(MatchesBoard(surface, OnlyCell(x, y, look)));
-    const std::vector<Pixel> changed = ChangedPixels(filled, surface);
+    const std::vector<PixelXY> changed = ChangedPixels(filled, surface);
     ASSERT_EQ(changed.size(), 100u);
-    EXPECT_EQ(changed.front(), (Pixel{20 * x - 15, 20 * y - 15}));
-    EXPECT_EQ(changed.back(), (Pixel{20 * x - 6, 20 * y - 6}));
+    EXPECT_EQ(changed.front(), (PixelXY{20 * x - 15, 20 * y - 15}));
+    EXPECT_EQ(changed.back(), (PixelXY{20 * x - 6, 20 * y - 6}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, PixelSurfaceDotCell, ::testing::ValuesIn(Cells), CellName);
@@ -328,12 +328,12 @@ TEST_P(PixelSurfaceCrossCell, ChangesExactlyTheTwoDiagonals)
     surface.setPenColor(clRed);
     surface.CrossCell(x, y);
 
-    std::vector<Pixel> diagonals;
+    std::vector<PixelXY> diagonals;
     for (int k = 0; k <= 17; ++k) {
         diagonals.push_back({20 * x - 20 + 1 + k, 20 * y - 20 + 1 + k});
         diagonals.push_back({20 * x - 20 + 19 - k, 20 * y - 20 + 1 + k});
     }
-    std::sort(diagonals.begin(), diagonals.end(), [](Pixel a, Pixel b) {
+    std::sort(diagonals.begin(), diagonals.end(), [](PixelXY a, PixelXY b) {
         return a.y != b.y ? a.y < b.y : a.x < b.x;
     });
     diagonals.erase(std::unique(diagonals.begin(), diagonals.end()), diagonals.end());

@@ -53,7 +53,7 @@ public:
     // The colour inside a cell, away from its ring and from any dot or cross.
     static TColor CellFill(BoardImage* image, int x, int y)
     {
-        return image->canvas().pixel(20 * (x - 1) + 2, 20 * (y - 1) + 10);
+        return image->surface()->pixel(20 * (x - 1) + 2, 20 * (y - 1) + 10);
     }
 
 private:

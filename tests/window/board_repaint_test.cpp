@@ -133,10 +133,10 @@ private:
         const QImage screen =
             w_->form.screen()->grabWindow(w_->form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         for (BoardImage* board : {w_->form.Image1(), w_->form.Image2()}) {
-            if (board->height() == 0 || !board->hasCanvas()) {
+            if (board->height() == 0 || !board->surface()) {
                 continue;
             }
-            const PixelSurface& surface = board->canvas();
+            const PixelSurface& surface = *board->surface();
             const QPoint origin = board->mapTo(&w_->form, QPoint(0, 0));
             for (int y = 0; y < surface.height(); ++y) {
                 for (int x = 0; x < surface.width(); ++x) {

@@ -17,9 +17,13 @@ namespace {
 
 bool WholeGridIs(BoardImage* image, TColor fill)
 {
+    const PixelSurface* surface = image->surface();
+    if (surface == nullptr) {
+        return false;
+    }
     for (int x = 1; x <= 10; ++x) {
         for (int y = 1; y <= 10; ++y) {
-            PixelSurface& canvas = image->canvas();
+            const PixelSurface& canvas = *surface;
             const int left = 20 * (x - 1);
             const int top = 20 * (y - 1);
             if (canvas.pixel(left, top) != clBlack || canvas.pixel(left + 19, top + 19) != clBlack ||
@@ -195,7 +199,7 @@ private slots:
         }
         QCOMPARE(w_->form.State().ComputerBoard, before.ComputerBoard);
         QCOMPARE(w_->form.State().CellX, before.CellX);
-        QVERIFY(!w_->form.Image2()->hasCanvas());
+        QVERIFY(!w_->form.Image2()->surface());
         QVERIFY(w_->messages.isEmpty());
     }
 

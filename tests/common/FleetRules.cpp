@@ -60,6 +60,13 @@ std::vector<std::vector<Cell>> DeckGroups(const Board& board)
 
 std::string FleetFault(const Board& board, int ships)
 {
+    for (int x = 1; x <= BoardStorage; ++x) {
+        for (int y = 1; y <= BoardStorage; ++y) {
+            if (IsDeck(board.at(x, y)) && !Board::InPlayingArea(x, y)) {
+                return "a deck in the margin at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            }
+        }
+    }
     const std::vector<std::vector<Cell>> groups = DeckGroups(board);
     std::vector<int> lengths;
     for (const auto& group : groups) {

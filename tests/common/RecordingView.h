@@ -16,6 +16,7 @@
 #include "Colors.h"
 #include "ColorName.h"
 #include "GameView.h"
+#include "TestHelpers.h"
 
 inline std::string SurfaceName(Surface surface)
 {
@@ -42,8 +43,6 @@ inline std::string ControlName(Control control)
     }
     return "Control?";
 }
-
-inline std::string CellName(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
 // One cell primitive with the colours in effect when it ran.
 struct Paint {
