@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 using CellCode = std::int32_t;
@@ -28,17 +29,31 @@ struct Cell {
 class Board {
 public:
     // A cell outside 1..14 reads as CellEmpty, so the rules may look past the edge freely.
-    CellCode at(int x, int y) const;
+    CellCode at(int x, int y) const { return InStorage(x, y) ? cells_[Index(x, y)] : CellEmpty; }
     // A write outside 1..14 is dropped: nothing ever lands outside the storage.
-    void set(int x, int y, CellCode code);
+    void set(int x, int y, CellCode code)
+    {
+        if (InStorage(x, y)) {
+            cells_[Index(x, y)] = code;
+        }
+    }
 
-    static bool InStorage(int x, int y);
-    static bool InPlayingArea(int x, int y);
+    static constexpr bool InStorage(int x, int y)
+    {
+        return x >= 1 && x <= BoardStorage && y >= 1 && y <= BoardStorage;
+    }
+    static constexpr bool InPlayingArea(int x, int y)
+    {
+        return x >= 1 && x <= BoardSize && y >= 1 && y <= BoardSize;
+    }
 
     friend bool operator==(const Board&, const Board&) = default;
 
 private:
-    static std::size_t Index(int x, int y);
+    static constexpr std::size_t Index(int x, int y)
+    {
+        return static_cast<std::size_t>((x - 1) * BoardStorage + (y - 1));
+    }
 
     std::array<CellCode, BoardStorage * BoardStorage> cells_{};
 };

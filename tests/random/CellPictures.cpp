@@ -5,7 +5,6 @@
 #include "CellPictures.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "CellLook.h"
 #include "ColorName.h"
@@ -122,20 +121,38 @@ AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool ba
     }
 }
 
+namespace {
+
+// Whether the cell at `origin` (a row of the surface is 200 pixels long) shows exactly `words`. Every
+// pixel is compared without a branch, which the compiler turns into a few wide comparisons a row.
+bool Shows(const std::uint32_t* origin, const Words& words)
+{
+    std::uint32_t differ = 0;
+    for (int v = 0; v < 20; ++v) {
+        for (int u = 0; u < 20; ++u) {
+            differ |= origin[v * 200 + u] ^ words[static_cast<std::size_t>(v * 20 + u)];
+        }
+    }
+    return differ == 0;
+}
+
+}  // namespace
+
 bool ShowsOneOf(const PixelSurface& surface, int x, int y, const AllowedPictures& allowed)
 {
     if (surface.width() != 200 || surface.height() != 200) {
         return false;
     }
     const std::uint32_t* origin = surface.bits() + (y - 1) * 20 * 200 + (x - 1) * 20;
+    // Two pixels tell most pictures apart (the fill beside the ring, and the middle, which a dot or a
+    // cross covers), so only a likely picture is compared in full.
+    constexpr std::size_t fillAt = 10 * 20 + 2;
+    constexpr std::size_t middleAt = 9 * 20 + 9;
+    const std::uint32_t fill = origin[10 * 200 + 2];
+    const std::uint32_t middle = origin[9 * 200 + 9];
     for (int i = 0; i < allowed.count; ++i) {
         const Words& words = Pixels(allowed.pictures[static_cast<std::size_t>(i)]);
-        bool same = true;
-        for (int v = 0; v < 20 && same; ++v) {
-            same = std::memcmp(origin + v * 200, words.data() + v * 20,
-                               20 * sizeof(std::uint32_t)) == 0;
-        }
-        if (same) {
+        if (words[fillAt] == fill && words[middleAt] == middle && Shows(origin, words)) {
             return true;
         }
     }
