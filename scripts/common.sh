@@ -165,7 +165,9 @@ make_package() {
   fi
   debs=("$out"/zalporama_*.deb)
   shown_path "${debs[0]}"
-  echo "made $REPLY; install it with: sudo apt install ./$REPLY"
+  local sudo=sudo
+  [ "$(id -u)" -ne 0 ] || sudo=
+  echo "made $REPLY; install it with: ${sudo:+$sudo }apt install ./$REPLY"
 }
 
 # The reason for a failure in cpack's log $1, on one line: the text of its first CMake error (which
