@@ -22,8 +22,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's fonts; Qt's X11 plugin comes with libqt6gui6, its Wayland plugin is separate.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Without dpkg-shlibdeps or file, CPack would still write a package, one that names no library.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTools.cmake)
+# The window's fonts, and the face that fontconfig takes for "sans-serif", which Qt draws the menu
+# bar in: without DejaVu a minimal system gives Liberation Mono. Qt's X11 plugin comes with
+# libqt6gui6, its Wayland plugin is separate.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by ./run and ./test: install what is missing, then configure and build.
+# Shared by ./run, ./test and ./package: install what is missing, then configure and build, each
+# step told in one line and its full output kept in a log under the build folder.
 
 # Packages needed to build and start the game.
 RUN_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xinput-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fontconfig
 )
 
 # Extra packages for the test suite and the benchmarks.
@@ -30,6 +31,41 @@ TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
 PERF_TEST_PACKAGES=(libxcb-damage0-dev)
 TEST_PACKAGES+=("${PERF_TEST_PACKAGES[@]}")
 
+# Extra packages for ./package: CPack asks dpkg-shlibdeps for the libraries' packages, and file
+# for which of the installed files are programs.
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+# The clone's top; the steps keep their full output in build/logs/ under it.
+ZALPORAMA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Prints the one line of step $1: what it does, $2.
+step() {
+  printf '%s: %s\n' "$1" "$2"
+}
+
+# Path $1 as seen from the clone's top, where the commands are run: in REPLY.
+shown_path() {
+  REPLY=${1#"$ZALPORAMA_ROOT"/}
+}
+
+# Runs the command after step $1 and log $2 with all its output in that log, which it starts
+# afresh. When the command fails, prints the log's last lines and names the log on standard
+# error, and returns the command's status.
+run_logged() {
+  local name=$1 log=$2 rc=0
+  shift 2
+  mkdir -p "$(dirname "$log")"
+  "$@" >"$log" 2>&1 </dev/null || rc=$?
+  [ "$rc" -eq 0 ] && return 0
+  shown_path "$log"
+  {
+    printf '%s failed (exit %d); the last lines of %s:\n' "$name" "$rc" "$REPLY"
+    tail -n 25 "$log" | sed 's/^/    /'
+    printf '%s failed; its full output is in %s\n' "$name" "$REPLY"
+  } >&2
+  return "$rc"
+}
+
 # Installs the named Debian packages that dpkg does not report as installed.
 ensure_packages() {
   local missing=()
@@ -39,7 +75,10 @@ ensure_packages() {
       missing+=("$pkg")
     fi
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ ${#missing[@]} -eq 0 ]; then
+    step packages "the $# needed are installed"
+    return 0
+  fi
 
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -49,29 +88,98 @@ ensure_packages() {
     fi
     sudo=(sudo)
   fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Kept beside the build's own logs; a moved clone's build/ keeps its logs/ when started afresh.
+  local log=$ZALPORAMA_ROOT/build/logs/packages.log
+  shown_path "$log"
+  step packages "installing ${#missing[@]} missing, apt's output in $REPLY"
+  # sudo asks for its password on the terminal, not on the output that goes to the log.
+  run_logged packages "$log" install_missing "${sudo[@]}" -- "${missing[@]}" || exit
+}
+
+# apt-get update, then the install of the packages after "--"; what comes before it (sudo)
+# prefixes both commands.
+install_missing() {
+  local sudo=()
+  while [ "$1" != -- ]; do
+    sudo+=("$1")
+    shift
+  done
+  shift
+  echo "Installing: $*"
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "$@"
 }
 
 # Configures build/ once, then rebuilds only what changed.
 build_project() {
   local root="$1"; shift
-  forget_moved_build "$root/build"
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$root/build" --parallel "$(nproc)"
+  configure_and_build "$root/build" -S "$root" -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# The configure and the build step of build folder $1, with the cmake arguments that follow;
+# their output goes to configure.log and build.log in its logs/.
+configure_and_build() {
+  local build=$1 arg options=() shown
+  shift
+  forget_moved_build "$build"
+  for arg in "$@"; do
+    [[ $arg == -D* ]] && options+=("${arg#-D}")
+  done
+  shown_path "$build"
+  shown=$REPLY
+  step configure "$shown/ with ${options[*]}"
+  run_logged configure "$build/logs/configure.log" cmake -B "$build" "$@" || return
+  step build "$shown/ with $(nproc) jobs"
+  run_logged build "$build/logs/build.log" cmake --build "$build" --parallel "$(nproc)" || return
 }
 
 # A build folder configured for another place (the clone was moved or renamed) is started afresh:
-# CMake refuses such a cache, and the paths compiled into it are stale anyway.
+# CMake refuses such a cache, and the paths compiled into it are stale anyway. Its logs stay.
 forget_moved_build() {
   local build="$1" was
   [ -f "$build/CMakeCache.txt" ] || return 0
   was=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
   [ "$was" = "$(cd "$build" && pwd -P)" ] && return 0
   [ "$was" = "$(cd "$build" && pwd)" ] && return 0
-  echo "build/ was configured in ${was:-another place}; configuring it afresh"
-  rm -rf "$build"
+  shown_path "$build"
+  echo "$REPLY/ was configured in ${was:-another place}; configuring it afresh"
+  find "$build" -mindepth 1 -maxdepth 1 ! -name logs -exec rm -rf {} +
+}
+
+# Makes the Debian package of build folder $1 into folder $2 (the build folder when not given),
+# with cpack's output in its logs/package.log. A failure says why in one line on standard error:
+# the reason cpack gives, or else cpack's last line.
+make_package() {
+  local build=$1 out=${2:-$1} log reason debs
+  log=$out/logs/package.log
+  mkdir -p "$out/logs"
+  # An older package left there would pass for the one this step failed to make.
+  rm -f "$out"/zalporama_*.deb
+  shown_path "$out"
+  step package "cpack -G DEB into $REPLY/"
+  if ! (cd "$build" && cpack -G DEB -B "$out") >"$log" 2>&1 </dev/null; then
+    reason=$(package_failure "$log")
+    shown_path "$log"
+    echo "package failed: $reason (cpack's output is in $REPLY)" >&2
+    return 1
+  fi
+  debs=("$out"/zalporama_*.deb)
+  shown_path "${debs[0]}"
+  local sudo=sudo
+  [ "$(id -u)" -ne 0 ] || sudo=
+  echo "made $REPLY; install it with: ${sudo:+$sudo }apt install ./$REPLY"
+}
+
+# The reason for a failure in cpack's log $1, on one line: the text of its first CMake error (which
+# CMake wraps over indented lines), else its first CPack error, else its last line.
+package_failure() {
+  local reason
+  reason=$(awk '/^CMake Error/ { inside = 1; next }
+                inside && /^  / { sub(/^ +/, ""); printf "%s%s", sep, $0; sep = " "; next }
+                inside { exit }' "$1")
+  [ -n "$reason" ] || reason=$(grep -m1 '^CPack Error: ' "$1" | sed 's/^CPack Error: //') || true
+  [ -n "$reason" ] || reason=$(tail -n1 "$1")
+  printf '%s' "$reason"
 }
 
 # --- The sanitized suite and the fuzzer -------------------------------------------------------
@@ -88,11 +196,9 @@ FUZZ_PACKAGES=(
 # scripts/lsan.supp; any other report fails the test that ran into it.
 run_sanitized_suite() {
   local root="$1"; shift
-  forget_moved_build "$root/build-asan"
-  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALPORAMA_TESTS=ON \
+  configure_and_build "$root/build-asan" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALPORAMA_TESTS=ON \
     -DZALPORAMA_UNIT_TESTS=ON -DZALPORAMA_PROGRAM_TESTS=OFF \
-    -DZALPORAMA_SANITIZE=ON -DZALPORAMA_RANDOM_PERCENT=5 >/dev/null
-  cmake --build "$root/build-asan" --parallel "$(nproc)"
+    -DZALPORAMA_SANITIZE=ON -DZALPORAMA_RANDOM_PERCENT=5 || return
   (
     cd "$root/build-asan"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the Debian package: lintian, its control fields, and a hardened, stripped program.
-# Usage: check_deb.sh CASE DEB_DIR, CASE one of: lintian contents
+# Checks the Debian package: lintian, its control fields and files, a hardened, stripped program,
+# and the menu bar's font among its dependencies.
+# Usage: check_deb.sh CASE DEB_DIR, CASE one of: lintian contents fonts
 set -eu -o pipefail
 case_name=${1:?usage: check_deb.sh CASE DEB_DIR}
 debs=("${2:?usage: check_deb.sh CASE DEB_DIR}"/zalporama_*.deb)
@@ -28,7 +29,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check_contents() {
   local why=()
   [ "$(field Section)" = games ] || why+=("Section is '$(field Section)', expected games")
-  grep -qw fonts-liberation2 <<<"$(field Depends)" || why+=("Depends lacks the window's fonts: $(field Depends)")
+  local font
+  for font in fonts-liberation2 fonts-dejavu-core; do
+    grep -qw "$font" <<<"$(field Depends)" || why+=("Depends lacks the font $font: $(field Depends)")
+  done
   grep -qw libqt6widgets6 <<<"$(field Depends)" || why+=("Depends lacks the Qt libraries from shlibdeps: $(field Depends)")
   grep -qw qt6-wayland <<<"$(field Recommends)" || why+=("Recommends lacks qt6-wayland: $(field Recommends)")
   dpkg-deb -x "$deb" "$tmp/root"
@@ -37,6 +41,10 @@ check_contents() {
   [ ! -e "$tmp/root/usr/bin/zalporama" ] || why+=("a game in /usr/bin")
   [ -f "$tmp/root/usr/share/doc/zalporama/copyright" ] || why+=("no copyright file")
   [ -f "$tmp/root/usr/share/doc/zalporama/changelog.gz" ] || why+=("no changelog.gz")
+  local page
+  for page in man6 ru/man6; do
+    [ -f "$tmp/root/usr/share/man/$page/zalporama.6.gz" ] || why+=("no manual page in /usr/share/man/$page")
+  done
   elf=$(readelf -h -d -S --dyn-syms -W "$exe")
   grep -Eq 'Type: +DYN' <<<"$elf" || why+=("the program is not position independent (PIE)")
   grep -Eq 'FLAGS.*BIND_NOW' <<<"$elf" || why+=("the program is not linked with -z now")
@@ -48,7 +56,26 @@ check_contents() {
   echo "PASS: section games, Depends and Recommends as needed; a stripped PIE with bind-now, RELRO, fortify, stack protector"
 }
 
+# Qt draws the menu bar in the face that fontconfig takes for "sans-serif". It must be a
+# proportional one (a minimal system with only the Liberation fonts takes Liberation Mono), and the
+# package must bring it: Depends names the package that holds it here, where the scripts set it up.
+check_fonts() {
+  need fc-match dpkg-query
+  local face file spacing owner
+  face=$(fc-match sans-serif)
+  file=$(fc-match -f '%{file}' sans-serif)
+  # fontconfig names no spacing for a proportional face; 100 is monospaced, 90 dual-width.
+  spacing=$(fc-match -f '%{spacing}' sans-serif)
+  [ -z "$spacing" ] || [ "$spacing" = 0 ] ||
+    fail "fontconfig takes a monospaced face (spacing $spacing) for sans-serif, the menu bar's: $face"
+  owner=$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | cut -d: -f1) ||
+    fail "no Debian package holds $file, the face fontconfig takes for sans-serif"
+  grep -qw -- "$owner" <<<"$(field Depends)" ||
+    fail "Depends lacks $owner, which holds the sans-serif face $face: $(field Depends)"
+  echo "PASS: sans-serif is the proportional $face, from $owner, which the package depends on"
+}
+
 case $case_name in
-  lintian | contents) "check_$case_name" ;;
+  lintian | contents | fonts) "check_$case_name" ;;
   *) fail "unknown case '$case_name'" ;;
 esac

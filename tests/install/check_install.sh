@@ -99,18 +99,39 @@ check_icons() {
   echo "PASS: ${SIZES[*]} px icons are whole-number scalings of the drawings; the SVG renders to the same pixels"
 }
 
+# Each page as man finds and shows it to a reader: page | man's locale (its charset sets groff's
+# device; C is ASCII) | the language asked for | a sentence that must show, every word of it.
+readonly MAN_READINGS=(
+  "English|C||The menu Igra offers Novaya igra (also F2) and Vykhod."
+  "English|C.UTF-8||The menu Игра offers Новая игра (also F2) and Выход."
+  "Russian|C.UTF-8|ru_RU.UTF-8|В меню Игра есть команды Новая игра (также F2) и Выход."
+)
+
 check_man() {
   need man
-  local page=$stage/usr/share/man/man6/zalporama.6.gz out
-  [ -f "$page" ] || fail "no manual page at $page"
-  # As lintian reads it: every warning of groff counts.
-  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
-    fail "man cannot render $page:" "$out"
-  [ -z "$out" ] || fail "man warns about $page:" "$out"
-  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>&1)
-  grep -q '^NAME' <<<"$out" && grep -q 'zalporama - naval battle' <<<"$out" && grep -q -- '--version' <<<"$out" ||
-    fail "the rendered page lacks its NAME line or its options:" "$out"
-  echo "PASS: zalporama(6) renders without a warning"
+  local dir=$stage/usr/share/man page out reading name locale language sentence
+  for page in "$dir/man6/zalporama.6.gz" "$dir/ru/man6/zalporama.6.gz"; do
+    [ -f "$page" ] || fail "no manual page at $page"
+    # As lintian reads it: every warning of groff counts.
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+      failures+=("man cannot render $page: $out")
+    [ -z "$out" ] || failures+=("man warns about $page as lintian reads it: $out")
+  done
+  for reading in "${MAN_READINGS[@]}"; do
+    IFS='|' read -r name locale language sentence <<<"$reading"
+    # A wide page keeps the sentence on one line, without the spaces of justified text.
+    out=$(env -i PATH="$PATH" LC_ALL="$locale" MANPATH="$dir" MANWIDTH=300 \
+      man --warnings ${language:+-L "$language"} 6 zalporama 2>&1) ||
+      failures+=("$name page in $locale: man failed: $out")
+    grep -q '^troff' <<<"$out" && failures+=("$name page in $locale: $(grep '^troff' <<<"$out" | head -3)")
+    grep -qF -- "$sentence" <<<"$out" ||
+      failures+=("$name page in $locale lacks \"$sentence\":" "$(grep -m1 -F -- "F2" <<<"$out")")
+    if [ "$locale" = C ] && LC_ALL=C grep -q '[^ -~]' <<<"$out"; then
+      failures+=("$name page in $locale shows bytes beyond ASCII: $(LC_ALL=C grep -m1 '[^ -~]' <<<"$out")")
+    fi
+  done
+  report_cases "manual pages" \
+    "zalporama(6) in English and in Russian renders without a warning; every word shows in C and in UTF-8"
 }
 
 case $case_name in

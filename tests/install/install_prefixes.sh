@@ -26,7 +26,10 @@ check_prefix() {
   [ "$("$root$exec_line" --version 2>&1)" = "zalporama $version" ] || { REPLY="Exec's $exec_line does not run"; return 1; }
   found=$(find "$root$prefix/share/icons/hicolor" -name "$icon.png" -o -name "$icon.svg" | wc -l)
   [ "$found" -eq 9 ] || { REPLY="Icon=$icon: $found of 9 icons in $prefix/share/icons/hicolor"; return 1; }
-  [ -f "$root$prefix/share/man/man6/zalporama.6.gz" ] || { REPLY="no manual page under $prefix"; return 1; }
+  local page
+  for page in man6 ru/man6; do
+    [ -f "$root$prefix/share/man/$page/zalporama.6.gz" ] || { REPLY="no manual page in $prefix/share/man/$page"; return 1; }
+  done
 }
 
 for entry in "${cases[@]}"; do

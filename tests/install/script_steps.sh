@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The steps that ./run, ./test and ./package share show one line each and keep the full output in
+# a log; a failing step shows the log's last lines and names it. The scripts run from a copy of
+# scripts/ in a scratch clone, so that their logs land there, with apt-get, dpkg-query and sudo
+# stood in for by stubs.
+# Usage: script_steps.sh SOURCE_DIR
+set -eu -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source_dir=${1:?usage: script_steps.sh SOURCE_DIR}
+
+clone=$tmp/clone
+mkdir -p "$clone/scripts" "$tmp/bin"
+cp "$source_dir/scripts/common.sh" "$clone/scripts/"
+# dpkg-query reports the packages named in $INSTALLED; apt-get talks as much as a first install
+# does and exits with $APT_STATUS; sudo runs the command as it is.
+cat >"$tmp/bin/dpkg-query" <<'EOF'
+#!/bin/sh
+for pkg; do :; done
+case " $INSTALLED " in *" $pkg "*) printf 'install ok installed' ;; *) exit 1 ;; esac
+EOF
+cat >"$tmp/bin/apt-get" <<'EOF'
+#!/bin/sh
+[ "$1" = update ] && exit 0
+seq -f 'Unpacking package %g ...' 800
+echo 'debconf: delaying package configuration, since apt-utils is not installed'
+[ "$APT_STATUS" -eq 0 ] || echo 'E: Sub-process /usr/bin/dpkg returned an error code (1)'
+exit "$APT_STATUS"
+EOF
+printf '#!/bin/sh\nexec "$@"\n' >"$tmp/bin/sudo"
+chmod +x "$tmp/bin"/*
+
+# Runs the shell code $1 with the scripts' functions, leaving its output in $tmp/out and $tmp/err;
+# REPLY is its exit status.
+steps() {
+  REPLY=0
+  PATH="$tmp/bin:$PATH" bash -c "set -euo pipefail; source '$clone/scripts/common.sh'; $1" \
+    >"$tmp/out" 2>"$tmp/err" </dev/null || REPLY=$?
+}
+
+# Appends to failures, under case $1, why the output differs: status $2, the exact standard output
+# $3, and standard error, which must be empty when $4 is, else hold every fixed string in $4
+# (separated by "|").
+expect() {
+  local name=$1 status=$2 out=$3 err=$4 want
+  [ "$REPLY" -eq "$status" ] || failures+=("$name: exit status $REPLY, expected $status")
+  [ "$(cat "$tmp/out")" = "$out" ] || failures+=("$name: printed" "$(head -c 600 "$tmp/out")" "expected" "$out")
+  if [ -z "$err" ]; then
+    [ ! -s "$tmp/err" ] || failures+=("$name: unexpected standard error:" "$(head -c 600 "$tmp/err")")
+  fi
+  local IFS='|'
+  for want in $err; do
+    grep -qF -- "$want" "$tmp/err" || failures+=("$name: standard error lacks \"$want\":" "$(head -c 600 "$tmp/err")")
+  done
+}
+
+log=build/logs/packages.log
+# name | packages reported installed | apt-get's status | exit status | standard output | standard error
+cases=(
+  "all installed|cmake g++|0|0|packages: the 2 needed are installed|"
+  "install|cmake|0|0|packages: installing 1 missing, apt's output in $log|"
+  "install fails|cmake|100|100|packages: installing 1 missing, apt's output in $log|packages failed (exit 100); the last lines of $log:|    E: Sub-process /usr/bin/dpkg returned an error code (1)|packages failed; its full output is in $log"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name installed apt_status status out err <<<"$entry"
+  rm -rf "$clone/build"
+  INSTALLED=$installed APT_STATUS=$apt_status steps 'ensure_packages cmake g++; echo after'
+  # A failure ends the script; a success lets it go on.
+  [ "$status" -eq 0 ] && out+=$'\nafter'
+  expect "packages, $name" "$status" "$out" "$err"
+  if [ "$name" != "all installed" ]; then
+    [ "$(grep -c '^Unpacking' "$clone/$log" 2>/dev/null)" = 800 ] || failures+=("packages, $name: apt's output is not all in $log")
+  fi
+done
+
+# A project of one source file, which compiles unless the file says otherwise.
+project=$tmp/project
+mkdir -p "$project"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(steps CXX)\nadd_executable(steps steps.cpp)\n' >"$project/CMakeLists.txt"
+echo 'int main() { return 0; }' >"$project/steps.cpp"
+jobs=$(nproc)
+steps "configure_and_build '$clone/build' -S '$project' -DCMAKE_BUILD_TYPE=Release"
+expect "configure and build" 0 "configure: build/ with CMAKE_BUILD_TYPE=Release
+build: build/ with $jobs jobs" ""
+grep -qs 'Build files have been written' "$clone/build/logs/configure.log" || failures+=("configure's output is not in its log")
+grep -qs 'Built target steps' "$clone/build/logs/build.log" || failures+=("the build's output is not in its log")
+
+echo 'int main() { return missing_name; }' >"$project/steps.cpp"
+steps "configure_and_build '$clone/build' -S '$project' -DCMAKE_BUILD_TYPE=Release"
+expect "a build that fails" 2 "configure: build/ with CMAKE_BUILD_TYPE=Release
+build: build/ with $jobs jobs" "build failed (exit 2); the last lines of build/logs/build.log:|steps.cpp:1:21: error: |build failed; its full output is in build/logs/build.log"
+
+report_cases "the scripts' steps" \
+  "one line per step; apt's and the build's output in logs; a failure shows the log's end and names it"
