@@ -21,8 +21,11 @@ public:
     bool hasCanvas() const { return surface_.has_value(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FollowPixelRatio();
+
     std::optional<PixelSurface> surface_;
 };
