@@ -18,6 +18,7 @@
 
 #include "BoardImage.h"
 #include "Fonts.h"
+#include "FrameFit.h"
 #include "MessageBox.h"
 #include "PixelArt.h"
 #include "PointerRouter.h"
@@ -91,6 +92,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceOnScreen();
+    RefitWhenFramed(this);  // the frame the fit above could not count
     FormCreate();
 }
 
