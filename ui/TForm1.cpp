@@ -17,6 +17,7 @@
 #include <QScreen>
 
 #include "BoardImage.h"
+#include "CaptionFit.h"
 #include "Fonts.h"
 #include "FrameFit.h"
 #include "MessageBox.h"
@@ -85,6 +86,8 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     AddLabel(client, "Label29", {0, 0, 3, 13}, {});
     BuildPlayerSide(client);
     BuildComputerSide(client);
+    // At the labels' full sizes, before the new-game setup hides the computer's.
+    FitLabelFonts(client, labels_.at(Control::Label12), QString::fromStdString(PlacementPrompt));
     BuildMenu();
     router_ = new PointerRouter(this, {image1_, image2_});
     connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
