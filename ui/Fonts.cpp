@@ -10,12 +10,12 @@
 namespace {
 
 // The first of the families that is installed; where none is, the face that fontconfig offers
-// for the last, which names the metric twin of the first. fontconfig's aliases rank the faces
-// that share a family's metrics first (for Liberation Sans: Arimo, Nimbus Sans; for Liberation
-// Serif: Tinos, Nimbus Roman), while a name it has no alias for, "MS Sans Serif", would get its
-// default face, wider or narrower. The face found is then asked for by name: asked for a family
-// that is not installed, Qt runs a fallback search that has fontconfig sort every font on the
-// system, twice for each script shown.
+// in place of the last, a Liberation face. Its aliases rank the faces that share Liberation's
+// metrics first (for Liberation Sans: Arimo, Nimbus Sans; for Liberation Serif: Tinos, Nimbus
+// Roman), while "MS Sans Serif", a name they do not know, would get fontconfig's default face,
+// whatever its width. The face found is then asked for by name: asked for a family that is not
+// installed, Qt runs a fallback search that has fontconfig sort every font on the system, twice
+// for each script shown.
 QString Family(const QStringList& families, int pixelSize, bool bold)
 {
     const QStringList installed = QFontDatabase::families();
