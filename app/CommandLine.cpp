@@ -3,7 +3,9 @@
 // CommandLine.cpp: --help and --version through QCommandLineParser, and Qt's own options let pass.
 #include "CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,6 +33,21 @@ void Print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// An answer that cannot be written (a full disk, a closed stdout) is an error, not a success.
+int Reply(const QString& text, const char* what)
+{
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stdout) >= 0;
+    if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) {
+        return 0;
+    }
+    const int error = errno;
+    Print(stderr, QStringLiteral("%1: cannot write the %2: %3\n")
+                      .arg(QCoreApplication::applicationName(), QLatin1String(what),
+                           QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO))));
+    return CommandLine::OutputErrorStatus;
 }
 
 }  // namespace
@@ -66,12 +83,12 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[])
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program in the usage line.
-        Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program));
-        return 0;
+        QString text = parser.helpText();
+        return Reply(text.replace(QStringLiteral("<executable_name>"), program), "help");
     }
     if (parser.isSet(version)) {
-        Print(stdout, program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-        return 0;
+        return Reply(program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + '\n',
+                     "version");
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("%1: unexpected argument '%2'. Try '%1 --help'.\n")

@@ -7,6 +7,9 @@
 
 namespace CommandLine {
 
+// The exit status when the help or the version cannot be written to stdout.
+constexpr int OutputErrorStatus = 1;
+
 // Parses argv. Returns the exit status when the command line is answered without playing
 // (--help, --version, a bad option); std::nullopt when the game is to start. Qt's own
 // options (-platform, -display, -style …) are accepted and left in argv for QApplication.

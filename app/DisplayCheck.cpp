@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace {
@@ -20,37 +21,138 @@ struct HeldMessage {
     QString text;
 };
 
+// What the command line asked Qt for; empty where it asked for nothing.
+struct Asked {
+    QByteArray platform;
+    QByteArray display;
+};
+
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage>* held = nullptr;
+Asked* asked = nullptr;
 
-QByteArray Environment(const char* name)
+// The value after the last "-NAME" or "--NAME", read as Qt reads it: a separate argument.
+QByteArray OptionValue(int argc, char* argv[], const char* name)
 {
-    return qEnvironmentVariableIsSet(name) ? '"' + qgetenv(name) + '"' : QByteArray("unset");
+    QByteArray value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray argument(argv[i]);
+        if (argument.startsWith("--")) {
+            argument.remove(0, 1);
+        }
+        if (argument == '-' + QByteArray(name)) {
+            value = argv[++i];
+        }
+    }
+    return value;
+}
+
+QString Quoted(const QByteArray& value)
+{
+    return QLatin1Char('"') + QString::fromLocal8Bit(value) + QLatin1Char('"');
+}
+
+// Names each thing that was asked for and where the request came from, so that the user can
+// see which of them to correct.
+QString WhatWasAsked()
+{
+    QStringList parts;
+    if (!asked->platform.isEmpty()) {
+        parts << QStringLiteral("platform %1 (-platform)").arg(Quoted(asked->platform));
+    } else if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        parts << QStringLiteral("platform %1 (QT_QPA_PLATFORM)")
+                     .arg(Quoted(qgetenv("QT_QPA_PLATFORM")));
+    } else {
+        parts << QStringLiteral("Qt's default platform");
+    }
+    const bool x11 = !asked->display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
+    if (!asked->display.isEmpty()) {
+        parts << QStringLiteral("X11 display %1 (-display)").arg(Quoted(asked->display));
+    } else if (x11) {
+        parts << QStringLiteral("X11 display %1 (DISPLAY)").arg(Quoted(qgetenv("DISPLAY")));
+    } else {
+        parts << QStringLiteral("no X11 display (DISPLAY unset)");
+    }
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (wayland) {
+        parts << QStringLiteral("Wayland display %1 (WAYLAND_DISPLAY)")
+                     .arg(Quoted(qgetenv("WAYLAND_DISPLAY")));
+    } else {
+        parts << QStringLiteral("no Wayland display (WAYLAND_DISPLAY unset)");
+    }
+    QString line = parts.join(QStringLiteral(", "));
+    if (!x11 && !wayland) {
+        line += QStringLiteral("; this game needs a graphical session (X11 or Wayland)");
+    }
+    return line;
+}
+
+// Qt's own reason: what it warned of on the way, then its fatal message, each on one line. The
+// fatal message opens with a stock conclusion that advises reinstalling; the warnings before it
+// say more, so it is left out when there are any.
+QString QtReason(const QString& fatal)
+{
+    QStringList reasons;
+    for (const HeldMessage& message : *held) {
+        if (message.type != QtDebugMsg) {
+            reasons << message.text.simplified();
+        }
+    }
+    const bool explained = !reasons.isEmpty();
+    const QString conclusion = QStringLiteral("This application failed to start");
+    for (const QString& paragraph : fatal.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+        if (!(explained && paragraph.startsWith(conclusion))) {
+            reasons << paragraph.simplified();
+        }
+    }
+    reasons.removeAll(QString());
+    // Joined as one sentence: the full stops inside it go.
+    for (qsizetype i = 0; i + 1 < reasons.size(); ++i) {
+        if (reasons[i].endsWith(QLatin1Char('.'))) {
+            reasons[i].chop(1);
+        }
+    }
+    return reasons.join(QStringLiteral("; "));
+}
+
+void PassOn(const HeldMessage& message)
+{
+    const QByteArray category = message.category.toUtf8();
+    const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+    qt_message_output(message.type, context, message.text);
 }
 
 // Qt gives up on every platform plugin with a fatal message, which would abort the program.
-[[noreturn]] void NoDisplay()
+// Debug output that logging rules asked for still goes out, ahead of the two lines.
+[[noreturn]] void NoDisplay(const QString& fatal)
 {
-    std::fprintf(stderr,
-                 "%s: this game needs a graphical session (X11 or Wayland), and none could be opened "
-                 "(DISPLAY %s, WAYLAND_DISPLAY %s, QT_QPA_PLATFORM %s)\n",
-                 QCoreApplication::applicationName().toLocal8Bit().constData(), Environment("DISPLAY").constData(),
-                 Environment("WAYLAND_DISPLAY").constData(), Environment("QT_QPA_PLATFORM").constData());
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : *held) {
+        if (message.type == QtDebugMsg) {
+            PassOn(message);
+        }
+    }
+    const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
+    std::fprintf(stderr, "%s: cannot open a window: %s\n%s: Qt: %s\n", program.constData(),
+                 WhatWasAsked().toLocal8Bit().constData(), program.constData(),
+                 QtReason(fatal).toLocal8Bit().constData());
+    std::fflush(stderr);
     std::_Exit(DisplayCheck::NoDisplayStatus);
 }
 
 void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        NoDisplay();
+        NoDisplay(text);
     }
     held->append({type, QString::fromUtf8(context.category), text});
 }
 
 }  // namespace
 
-void DisplayCheck::Arm()
+void DisplayCheck::Arm(int argc, char* argv[])
 {
+    asked = new Asked{OptionValue(argc, argv, "platform"), OptionValue(argc, argv, "display")};
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(Guard);
 }
@@ -59,10 +161,10 @@ void DisplayCheck::Release()
 {
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : *held) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(message.type, context, message.text);
+        PassOn(message);
     }
     delete held;
     held = nullptr;
+    delete asked;
+    asked = nullptr;
 }

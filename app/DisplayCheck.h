@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DisplayCheck.h: turns Qt's abort when no display can be opened into one line and an exit status.
+// DisplayCheck.h: turns Qt's abort when no display can be opened into a message and an exit status.
 #pragma once
 
 namespace DisplayCheck {
@@ -9,8 +9,9 @@ namespace DisplayCheck {
 constexpr int NoDisplayStatus = 1;
 
 // From here until Release(), Qt's messages are held back; should Qt find no display to open,
-// the program prints one line naming what it needs and exits with NoDisplayStatus.
-void Arm();
+// the program prints two lines, what was asked for (the -platform and -display of argv, else
+// the environment) and Qt's own reason, and exits with NoDisplayStatus.
+void Arm(int argc, char* argv[]);
 
 // Passes on the messages held back (a working start-up may have some) and restores Qt's handler.
 void Release();

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return *status;
     }
 
-    DisplayCheck::Arm();
+    DisplayCheck::Arm(argc, argv);
     QApplication application(argc, argv);
     DisplayCheck::Release();
     // No command opens help; the setting is kept as a fixed name all the same.

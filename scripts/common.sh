@@ -27,6 +27,11 @@ PKG_TEST_PACKAGES=(
 RUN_PACKAGES+=("${PKG_RUN_PACKAGES[@]}")
 TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
 
+# The window's fit with a window manager's frame around it is tested under openbox; its labels
+# under fonts other than Liberation: its metric twins Arimo and Tinos, URW's Nimbus faces, DejaVu.
+EDGE_TEST_PACKAGES=(openbox fonts-croscore fonts-urw-base35)
+TEST_PACKAGES+=("${EDGE_TEST_PACKAGES[@]}")
+
 # The start-up measurement in bench/ watches the window's pixels arrive through XDamage.
 PERF_TEST_PACKAGES=(libxcb-damage0-dev)
 TEST_PACKAGES+=("${PERF_TEST_PACKAGES[@]}")

@@ -3,14 +3,30 @@
 // BoardImage.cpp: shows the surface at full size from the top-left corner, never smoothed.
 #include "BoardImage.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
 BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
 {
-    // It paints every pixel of what it is asked to, so Qt need not paint the panel beneath.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowPixelRatio();
+}
+
+// It paints every pixel of what it is asked to, so Qt need not paint the panel beneath; but
+// below a device pixel ratio of 1 Qt paints as if at 1 while it clips to the scaled area, which
+// leaves pixels the board cannot reach, and only the panel's painting fills them.
+void BoardImage::FollowPixelRatio()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, devicePixelRatioF() >= 1);
+}
+
+bool BoardImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FollowPixelRatio();
+    }
+    return QWidget::event(event);
 }
 
 void BoardImage::setSurface(const PixelSurface* surface)

@@ -20,8 +20,11 @@ public:
     void setSurface(const PixelSurface* surface);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FollowPixelRatio();
+
     const PixelSurface* surface_ = nullptr;
 };

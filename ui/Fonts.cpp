@@ -1,45 +1,62 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fonts.cpp: font families in order of preference, sizes in pixels.
+// Fonts.cpp: font families in order of preference, sizes in pixels, stand-ins from fontconfig.
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace {
 
-// Asked for a family that is not installed, Qt runs a fallback search that has fontconfig sort
-// every font on the system, twice for each script shown. The first of our families that is
-// installed is the font Qt would settle on anyway, so it is asked for by name alone.
-QStringList InstalledFirst(const QStringList& families)
+// The first of the families that is installed; where none is, the face that fontconfig offers
+// in place of the last, a Liberation face. Its aliases rank the faces that share Liberation's
+// metrics first (for Liberation Sans: Arimo, Nimbus Sans; for Liberation Serif: Tinos, Nimbus
+// Roman), while "MS Sans Serif", a name they do not know, would get fontconfig's default face,
+// whatever its width. The face found is then asked for by name: asked for a family that is not
+// installed, Qt runs a fallback search that has fontconfig sort every font on the system, twice
+// for each script shown.
+QString Family(const QStringList& families, int pixelSize, bool bold)
 {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
         if (installed.contains(family, Qt::CaseInsensitive)) {
-            return {family};
+            return family;
         }
     }
-    return families;
+    QFont wanted(families.constLast());
+    wanted.setPixelSize(pixelSize);
+    wanted.setBold(bold);
+    return QFontInfo(wanted).family();
 }
 
 QFont PixelFont(const QStringList& families, int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(InstalledFirst(families));
+    font.setFamilies({Family(families, pixelSize, bold)});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferMatch);
     return font;
 }
 
+const QStringList WindowFamilies{"MS Sans Serif", "Liberation Sans"};
+const QStringList PromptFamilies{"Times New Roman", "Liberation Serif"};
+
 }  // namespace
+
+bool IsLayoutFace(const QFont& font)
+{
+    const QString family = font.families().value(0, font.family());
+    return WindowFamilies.contains(family) || PromptFamilies.contains(family);
+}
 
 QFont WindowFont()
 {
-    return PixelFont({"MS Sans Serif", "Liberation Sans"}, 11, false);
+    return PixelFont(WindowFamilies, 11, false);
 }
 
 QFont PromptFont()
 {
-    return PixelFont({"Times New Roman", "Liberation Serif"}, 19, true);
+    return PixelFont(PromptFamilies, 19, true);
 }

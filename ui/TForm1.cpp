@@ -17,7 +17,9 @@
 #include <QScreen>
 
 #include "BoardImage.h"
+#include "CaptionFit.h"
 #include "Fonts.h"
+#include "FrameFit.h"
 #include "MessageBox.h"
 #include "PixelArt.h"
 #include "PointerRouter.h"
@@ -85,6 +87,8 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     AddLabel(client, "Label29", {0, 0, 3, 13}, {});
     BuildPlayerSide(client);
     BuildComputerSide(client);
+    // At the labels' full sizes, before the new-game setup hides the computer's.
+    FitLabelFonts(client, labels_.at(Control::Label12), QString::fromStdString(PlacementPrompt));
     BuildMenu();
     router_ = new PointerRouter(this, image1_, image2_);
     connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
@@ -92,6 +96,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceOnScreen();
+    RefitWhenFramed(this);  // the frame the fit above could not count
     FormCreate();
 }
 

@@ -28,6 +28,7 @@ E2E_COMMAND_TIMEOUT=${E2E_COMMAND_TIMEOUT:-30}
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zalporama-e2e.XXXXXX")
 E2E_XVFB_PID=
+E2E_WM_PID=
 E2E_APP_PID=
 E2E_WATCHDOG_PID=
 E2E_WID=
@@ -40,7 +41,7 @@ declare -A E2E_PATTERNS=()
 e2e_cleanup() {
   local rc=$?
   local pid
-  for pid in "$E2E_APP_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
+  for pid in "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -99,6 +100,41 @@ e2e_start_x() {
     sleep 0.1
   done
   e2e_fail "Xvfb did not report a display within $E2E_PATIENCE s"
+}
+
+# Starts the window manager openbox on the X server of e2e_start_x, with its stock settings, and waits until
+# it has announced itself on the root window, which it does once it manages windows.
+e2e_start_wm() {
+  local i check name
+  command -v openbox >/dev/null || e2e_fail "'openbox' is not installed (package openbox)"
+  mkdir -p "$E2E_TMP/config"
+  XDG_CONFIG_HOME=$E2E_TMP/config openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  echo "$E2E_WM_PID" >>"$E2E_TMP/pids"
+  for ((i = 0; i < 100; i++)); do
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    if [ -n "$check" ]; then
+      name=$(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null) || name=
+      [[ $name == *'"Openbox"'* ]] && return 0
+    fi
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox exited at start-up: $(cat "$E2E_TMP/openbox.log")"
+    sleep 0.1
+  done
+  e2e_fail "openbox did not announce itself within 10 s"
+}
+
+# FRAME_X, FRAME_Y, FRAME_W, FRAME_H := the root geometry of the main window's frame, from where the window
+# stands now and the frame's extents that the window manager put on it; fails (status 1) while it has none.
+e2e_frame() {
+  local info extents left right top bottom
+  extents=$(xprop -id "$E2E_WID" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS = //p')
+  [ -n "$extents" ] || return 1
+  IFS=', ' read -r left right top bottom <<<"$extents"
+  info=$(xwininfo -id "$E2E_WID") || return 1
+  FRAME_X=$(($(awk -F: '/Absolute upper-left X/ {print $2 + 0}' <<<"$info") - left))
+  FRAME_Y=$(($(awk -F: '/Absolute upper-left Y/ {print $2 + 0}' <<<"$info") - top))
+  FRAME_W=$(($(awk -F: '/^ *Width/ {print $2 + 0}' <<<"$info") + left + right))
+  FRAME_H=$(($(awk -F: '/^ *Height/ {print $2 + 0}' <<<"$info") + top + bottom))
 }
 
 # Starts the game ($1) and waits for its main window; sets E2E_WID and the window's root geometry

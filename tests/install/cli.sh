@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The command line and the start without a display: exit status, where the answer goes, how many lines.
+# The command line and the start without a display: exit status, where the answer goes, what it says.
 # Usage: cli.sh PATH_TO_ZALPORAMA VERSION
 # Every case runs without any display: a case that tried to open a window could not exit 0.
 set -eu -o pipefail
@@ -9,32 +9,51 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 exe=${1:?usage: cli.sh PATH_TO_ZALPORAMA VERSION}
 version=${2:?usage: cli.sh PATH_TO_ZALPORAMA VERSION}
 
-# name | environment | arguments | exit status | stdout (extended regex, empty: nothing) | stderr: lines, regex
+# name | environment | arguments | stdout goes to (empty: a file) | exit status | stdout (extended regex,
+# empty: nothing) | lines on stderr | stderr's first line | its second line (extended regexes, empty: any)
+no_x="no X11 display \(DISPLAY unset\)" no_wl="no Wayland display \(WAYLAND_DISPLAY unset\)"
+needs="; this game needs a graphical session \(X11 or Wayland\)$"
 cases=(
-  "help|                 |--help            |0|^Usage: zalporama \[options\]$|0|"
-  "short help|           |-h                |0|^  -v, --version +Show the version and exit\.$|0|"
-  "version|              |--version         |0|^zalporama $version$|0|"
-  "short version|        |-v                |0|^zalporama $version$|0|"
-  "Qt's options pass|    |-platform xcb -style=fusion -reverse --version|0|^zalporama $version$|0|"
-  "unknown option|       |--bogus           |2||1|^zalporama: Unknown option 'bogus'\. Try 'zalporama --help'\.$"
-  "unknown short option| |-x --help         |2||1|^zalporama: Unknown option 'x'\."
-  "stray argument|       |savegame.txt      |2||1|^zalporama: unexpected argument 'savegame.txt'\."
-  "missing value|        |-platform         |2||1|^zalporama: Missing value after '-platform'\."
-  "no display|           |                  |1||1|^zalporama: this game needs a graphical session \(X11 or Wayland\)"
-  "display gone|DISPLAY=:987654|            |1||1|needs a graphical session .*DISPLAY \":987654\""
-  "no X11 server, xcb|QT_QPA_PLATFORM=xcb|   |1||1|needs a graphical session .*QT_QPA_PLATFORM \"xcb\"\)$"
+  "help|                 |--help     |          |0|^Usage: zalporama \[options\]$|0||"
+  "short help|           |-h         |          |0|^  -v, --version +Show the version and exit\.$|0||"
+  "version|              |--version  |          |0|^zalporama $version$|0||"
+  "short version|        |-v         |          |0|^zalporama $version$|0||"
+  "Qt's options pass|    |-platform xcb -style=fusion -reverse --version| |0|^zalporama $version$|0||"
+  "help, disk full|      |--help     |/dev/full |1||1|^zalporama: cannot write the help: No space left on device$|"
+  "version, disk full|   |--version  |/dev/full |1||1|^zalporama: cannot write the version: No space left on device$|"
+  "version, stdout closed| |-v       |closed    |1||1|^zalporama: cannot write the version: Bad file descriptor$|"
+  "unknown option|       |--bogus    |          |2||1|^zalporama: Unknown option 'bogus'\. Try 'zalporama --help'\.$|"
+  "unknown short option| |-x --help  |          |2||1|^zalporama: Unknown option 'x'\.|"
+  "stray argument|       |savegame.txt|         |2||1|^zalporama: unexpected argument 'savegame.txt'\.|"
+  "missing value|        |-platform  |          |2||1|^zalporama: Missing value after '-platform'\.|"
+  "no display|           |           |          |1||2|^zalporama: cannot open a window: Qt's default platform, $no_x, $no_wl$needs|^zalporama: Qt: could not connect to display; Could not load the Qt platform plugin \"xcb\""
+  "display gone|DISPLAY=:987654|     |          |1||2|^zalporama: cannot open a window: Qt's default platform, X11 display \":987654\" \(DISPLAY\), $no_wl$|^zalporama: Qt: could not connect to display :987654;"
+  "-display gone|DISPLAY=:987653|-display :987654| |1||2|: Qt's default platform, X11 display \":987654\" \(-display\), $no_wl$|^zalporama: Qt: could not connect to display :987654;"
+  "--display gone|       |--display :987654|    |1||2|: Qt's default platform, X11 display \":987654\" \(-display\), $no_wl$|: could not connect to display :987654;"
+  "no X11 server, xcb|QT_QPA_PLATFORM=xcb| |    |1||2|: platform \"xcb\" \(QT_QPA_PLATFORM\), $no_x, $no_wl$needs|^zalporama: Qt: could not connect to display;"
+  "no such plugin|QT_QPA_PLATFORM=bogus|  |     |1||2|: platform \"bogus\" \(QT_QPA_PLATFORM\), $no_x, $no_wl$needs|^zalporama: Qt: Could not find the Qt platform plugin \"bogus\" in \"\"; Available platform plugins are: .*xcb"
+  "-platform bogus|QT_QPA_PLATFORM=xcb DISPLAY=:987654|-platform bogus| |1||2|: platform \"bogus\" \(-platform\), X11 display \":987654\" \(DISPLAY\), $no_wl$|^zalporama: Qt: Could not find the Qt platform plugin \"bogus\""
+  "no Wayland server|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zalporama-none| | |1||2|: platform \"wayland\" \(QT_QPA_PLATFORM\), $no_x, Wayland display \"zalporama-none\" \(WAYLAND_DISPLAY\)$|^zalporama: Qt: Failed to create wl_display \(No such file or directory\); Could not load the Qt platform plugin \"wayland\""
 )
 
 trim() { REPLY=$(sed 's/^ *//; s/ *$//' <<<"$1"); }
 
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name envs args want_rc want_out err_lines err_re <<<"$entry"
+  IFS='|' read -r name envs args to want_rc want_out err_lines err_first err_second <<<"$entry"
   trim "$envs"; envs=$REPLY
   trim "$args"; args=$REPLY
+  trim "$to"; to=$REPLY
   rc=0
+  : >"$tmp/out"
   # shellcheck disable=SC2086  # the arguments and assignments of a case are words
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
-    timeout 10 "$exe" $args >"$tmp/out" 2>"$tmp/err" </dev/null || rc=$?
+  case $to in
+    "") env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
+          timeout 10 "$exe" $args >"$tmp/out" 2>"$tmp/err" </dev/null || rc=$? ;;
+    closed) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
+          timeout 10 "$exe" $args >&- 2>"$tmp/err" </dev/null || rc=$? ;;
+    *) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
+          timeout 10 "$exe" $args >"$to" 2>"$tmp/err" </dev/null || rc=$? ;;
+  esac
   why=()
   [ "$rc" = "$want_rc" ] || why+=("exit status $rc, expected $want_rc")
   if [ -z "$want_out" ]; then
@@ -43,12 +62,17 @@ for entry in "${cases[@]}"; do
     grep -Eq -- "$want_out" "$tmp/out" || why+=("standard output lacks /$want_out/: $(head -c 300 "$tmp/out")")
   fi
   n=$(wc -l <"$tmp/err")
-  [ "$n" -eq "$err_lines" ] || why+=("$n lines on standard error, expected $err_lines: $(head -c 400 "$tmp/err")")
-  if [ -n "$err_re" ]; then
-    grep -Eq -- "$err_re" "$tmp/err" || why+=("standard error lacks /$err_re/: $(head -c 300 "$tmp/err")")
-  fi
+  [ "$n" -eq "$err_lines" ] || why+=("$n lines on standard error, expected $err_lines: $(head -c 600 "$tmp/err")")
+  line=1
+  for re in "$err_first" "$err_second"; do
+    if [ -n "$re" ]; then
+      sed -n "${line}p" "$tmp/err" | grep -Eq -- "$re" ||
+        why+=("line $line of standard error lacks /$re/: $(sed -n "${line}p" "$tmp/err" | head -c 400)")
+    fi
+    line=$((line + 1))
+  done
   if [ ${#why[@]} -gt 0 ]; then
-    failures+=("$name ($envs zalporama $args):")
+    failures+=("$name ($envs zalporama $args${to:+ >$to}):")
     for w in "${why[@]}"; do failures+=("    $w"); done
   fi
 done

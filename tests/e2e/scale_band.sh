@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# End-to-end: at a Qt scale factor, no black stands on or around the player's board but its grid lines.
+# Usage: scale_band.sh PATH_TO_ZALPORAMA SCALE
+# A pixel that nothing paints comes out black on Xvfb, as the grid lines do; but a grid line is at most two
+# board pixels thick, so any black square wider than that is a band that nothing painted.
+set -eu -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+exe=${1:?usage: scale_band.sh PATH_TO_ZALPORAMA SCALE}
+scale=${2:?usage: scale_band.sh PATH_TO_ZALPORAMA SCALE}
+E2E_APP_ENV=("QT_SCALE_FACTOR=$scale")
+e2e_start_x 1600x900
+e2e_start_app "$exe"
+
+# Qt paints in device pixels at the scale factor, but never below 1: smaller factors paint unscaled into
+# the smaller window. The client area starts below the menu bar, whose height in Qt's own pixels is what
+# the window has above 257 of them. The region is the board with 2 of those pixels around it.
+read -r line x0 y0 x1 y1 radius < <(awk -v s="$scale" -v w="$WIN_W" -v h="$WIN_H" 'BEGIN {
+  p = s < 1 ? 1 : s
+  menu = int(h / s + 0.5) - 257
+  x0 = int((22 - 2) * p); y0 = int((menu + 32 - 2) * p)
+  x1 = int((22 + 200 + 2) * p + 0.999); y1 = int((menu + 32 + 200 + 2) * p + 0.999)
+  if (x1 > w) x1 = w
+  if (y1 > h) y1 = h
+  line = int(2 * p + 0.999)  # the thickest grid line in device pixels
+  print line, x0, y0, x1, y1, int(line / 2 + 0.5)
+}')
+region="$((x1 - x0))x$((y1 - y0))+$((WIN_X + x0))+$((WIN_Y + y0))"
+side=$((2 * radius + 1))
+
+# Waits for the board itself (its white cells) before judging the pixels around it.
+board=$E2E_TMP/board.png
+deadline=$((SECONDS + 10))
+while :; do
+  timeout 10 import -display "$DISPLAY" -window root "$E2E_TMP/shot.png" || e2e_fail "screenshot failed"
+  convert "$E2E_TMP/shot.png" -crop "$region" +repage "$board"
+  white=$(convert "$board" -fill black +opaque '#ffffff' -format '%[fx:int(w*h*mean+0.5)]' info:)
+  ((white >= 1000)) && break
+  ((SECONDS < deadline)) || e2e_fail "scale $scale: the board's white cells did not appear in $region ($board)"
+  sleep 0.2
+done
+
+# Black pixels whose whole side x side square is black: what is left once every other pixel has grown
+# by the square's radius.
+cores=$(convert "$board" -fill white +opaque '#000000' -morphology Dilate "Square:$radius" txt:- |
+  awk -F'[,:]' '/#000000/ {print $1 "," $2}')
+if [ -n "$cores" ]; then
+  n=$(wc -l <<<"$cores")
+  e2e_fail "scale $scale: $n pixels of the board's region $region (screenshot $E2E_TMP/shot.png) lie in black" \
+    "squares of $side x $side device pixels, thicker than any grid line ($line device pixels);" \
+    "the first, from the region's top-left: $(head -n 5 <<<"$cores" | tr '\n' ' ')"
+fi
+echo "PASS: scale $scale: the board's region $region holds no black band ($white white pixels of the board)"

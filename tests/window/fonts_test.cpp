@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Zalporama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// fonts_test.cpp: the window's labels under whatever fonts fontconfig has, as FONTCONFIG_FILE sets
+// them: the faces in use, the letters over their columns, no caption clipped.
+// ZALPORAMA_EXPECT_FONTS names what this run must find: "SANS|SERIF|HOW", the families of the
+// window font and of the prompt, and how they were fitted: "as drawn" (unchanged), "raised"
+// (lifted, not narrowed) or "narrowed".
+#include <memory>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "WindowDriver.h"
+
+namespace {
+
+struct Expected {
+    QString sans;
+    QString serif;
+    QString how;
+};
+
+Expected ExpectedFonts()
+{
+    const QStringList parts =
+        qEnvironmentVariable("ZALPORAMA_EXPECT_FONTS").split(QLatin1Char('|'));
+    if (parts.size() != 3) {
+        return {};
+    }
+    return {parts[0], parts[1], parts[2]};
+}
+
+// Pixels that differ from the label's background: its letters, with their antialiased edges.
+int InkPixels(const QImage& image, QRgb background)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += image.pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+QImage Shown(QLabel* label)
+{
+    return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The label's caption drawn as the label draws it, in its font and colours, but on a canvas with
+// room on every side, so that nothing is cut off.
+QImage Unclipped(QLabel* label)
+{
+    constexpr int Room = 40;
+    QImage image(label->size() + QSize(2 * Room, 2 * Room), QImage::Format_RGB32);
+    image.fill(label->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    painter.drawText(QRect(QPoint(Room, Room), label->size()), flags | Qt::TextDontClip,
+                     label->text());
+    return image;
+}
+
+// The columns of the label that hold ink, gathered into the letters they belong to: first and
+// last column of each.
+QList<QPair<int, int>> Letters(const QImage& shown, QRgb background)
+{
+    QList<QPair<int, int>> letters;
+    int start = -1;
+    int gap = 0;
+    for (int x = 0; x <= shown.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; x < shown.width() && y < shown.height() && !ink; ++y) {
+            ink = shown.pixel(x, y) != background;
+        }
+        if (ink) {
+            start = start < 0 ? x : start;
+            gap = 0;
+        } else if (start >= 0 && (++gap == 2 || x == shown.width())) {
+            letters.append({start, x - gap});
+            start = -1;
+        }
+    }
+    return letters;
+}
+
+} // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        w_ = std::make_unique<OpenWindow>(7);
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
+    }
+
+    void cleanup() { w_.reset(); }
+
+    // The run has the fonts it is meant to have, and the window took the faces expected of them.
+    void facesInUse()
+    {
+        const Expected expected = ExpectedFonts();
+        QVERIFY2(!expected.how.isEmpty(), "ZALPORAMA_EXPECT_FONTS is not set as SANS|SERIF|HOW");
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& family : {expected.sans, expected.serif}) {
+            // Qt names a family after its foundry too where two foundries have one: "Nimbus Sans
+            // [urw]".
+            QVERIFY2(!installed
+                          .filter(QRegularExpression("^" + QRegularExpression::escape(family) +
+                                                     "( \\[.*\\])?$"))
+                          .isEmpty(),
+                     qPrintable(family + " is not installed"));
+        }
+        if (!expected.sans.startsWith(QStringLiteral("Liberation"))) {
+            for (const QString& family : installed) {
+                QVERIFY2(!family.startsWith(QStringLiteral("Liberation")),
+                         qPrintable(family + " is installed; FONTCONFIG_FILE has not hidden it"));
+            }
+        }
+        QLabel* letters = w_->driver.Label("Label1");
+        QLabel* prompt = w_->driver.Label("Label12");
+        QVERIFY(QFontInfo(letters->font()).family().startsWith(expected.sans));
+        QVERIFY(QFontInfo(prompt->font()).family().startsWith(expected.serif));
+        QCOMPARE(QFontInfo(letters->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(prompt->font()).pixelSize(), 19);
+        QVERIFY(QFontInfo(prompt->font()).bold());
+        for (QLabel* label : {letters, prompt}) {
+            const int stretch = label->font().stretch();
+            const bool narrowed = stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
+            const bool raised = label->contentsMargins().top() < 0;
+            const QString how =
+                narrowed ? QStringLiteral("narrowed")
+                         : (raised ? QStringLiteral("raised") : QStringLiteral("as drawn"));
+            QCOMPARE(how, expected.how);
+            QCOMPARE(label->contentsMargins().left(), 0);
+        }
+    }
+
+    // Every caption shows whole: as many of its pixels are ink in the label as when nothing
+    // cuts it off. The prompt at its height from start-up, the rest in the battle phase.
+    void noCaptionClipped()
+    {
+        struct Seen {
+            QLabel* label;
+            int shown;
+            int whole;
+        };
+        const auto see = [](QLabel* label) {
+            const QRgb background = label->palette().color(QPalette::Window).rgb();
+            return Seen{label, InkPixels(Shown(label), background),
+                        InkPixels(Unclipped(label), background)};
+        };
+        QList<Seen> seen{see(w_->driver.Label("Label12"))};
+        QCOMPARE(seen.front().label->height(), 44);
+        for (const QPoint origin : PlayerFleetOrigins) {
+            w_->driver.ClickPlayerCell(origin.x(), origin.y());
+        }
+        QCOMPARE(w_->form.State().ShipStage, -1);
+        for (QLabel* label : w_->form.findChildren<QLabel*>()) {
+            if (label->objectName() != QStringLiteral("Label12") && !label->text().isEmpty()) {
+                QCOMPARE(label->height(), 13);
+                seen << see(label);
+            }
+        }
+        QCOMPARE(seen.size(), 1 + 12 + 12);
+        for (const Seen& caption : seen) {
+            QVERIFY(caption.whole > 0);
+            QVERIFY2(caption.shown == caption.whole,
+                     qPrintable(QStringLiteral("%1 «%2» shows %3 of its %4 ink pixels")
+                                    .arg(caption.label->objectName(), caption.label->text())
+                                    .arg(caption.shown)
+                                    .arg(caption.whole)));
+        }
+    }
+
+    // Each letter of both letter rows stands over its column of 20-pixel cells.
+    void lettersOverColumns()
+    {
+        for (const QPoint origin : PlayerFleetOrigins) {
+            w_->driver.ClickPlayerCell(origin.x(), origin.y());
+        }
+        const QPair<const char*, BoardImage*> rows[] = {{"Label1", w_->form.Image1()},
+                                                        {"Label13", w_->form.Image2()}};
+        for (const auto& [name, image] : rows) {
+            QLabel* label = w_->driver.Label(name);
+            const QRgb background = label->palette().color(QPalette::Window).rgb();
+            const auto letters = Letters(Shown(label), background);
+            QCOMPARE(letters.size(), 10);
+            const int offset = label->x() - image->x(); // both in the same panel
+            for (int column = 0; column < 10; ++column) {
+                const double centre =
+                    offset + (letters[column].first + letters[column].second) / 2.0;
+                QVERIFY2(centre >= 20 * column && centre < 20 * column + 20,
+                         qPrintable(QStringLiteral("%1: letter %2 centred at %3 of the board")
+                                        .arg(QLatin1String(name))
+                                        .arg(column + 1)
+                                        .arg(centre)));
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<OpenWindow> w_;
+};
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"
