@@ -20,13 +20,16 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption QtOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},     {"qmljsdebugger", true},      {"qwindowgeometry", true},
-    {"qwindowicon", true}, {"qwindowtitle", true},      {"session", true},
-    {"display", true},    {"geometry", true},           {"name", true},
-    {"title", true},      {"style", true},              {"stylesheet", true},
-    {"reverse", false},   {"widgetcount", false},       {"nograb", false},
-    {"dograb", false},    {"sync", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"display", true},
+    {"geometry", true},      {"name", true},
+    {"title", true},         {"style", true},
+    {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
 };
 
 void Print(std::FILE* stream, const QString& text)
@@ -60,7 +63,8 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[])
     // Qt's options are written with one dash: "-platform xcb" is one option with a value.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({"v", "version"}, QStringLiteral("Show the version and exit."));
+    const QCommandLineOption version({"v", "version"},
+                                     QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qt : QtOptions) {

@@ -19,7 +19,8 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     const bool boards = arguments.contains(QStringLiteral("--boards"));
     QPoint place(273, 141);
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--at")); at > 0 && at + 1 < arguments.size()) {
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--at"));
+        at > 0 && at + 1 < arguments.size()) {
         const QStringList xy = arguments[at + 1].split(QLatin1Char(','));
         place = QPoint(xy.value(0).toInt(), xy.value(1).toInt());
     }

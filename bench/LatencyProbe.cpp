@@ -53,7 +53,7 @@ public:
         }
         const int board = object->objectName() == QLatin1String("Image1")   ? 1
                           : object->objectName() == QLatin1String("Image2") ? 2
-                                                                           : 0;
+                                                                            : 0;
         if (board == 0) {
             return false;
         }
@@ -73,8 +73,9 @@ public:
             return;
         }
         const long micros =
-            boards_ ? static_cast<long>(
-                          std::chrono::duration_cast<std::chrono::microseconds>(paintEnd_ - arrival_).count())
+            boards_ ? static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            paintEnd_ - arrival_)
+                                            .count())
                     : -1;
         std::fprintf(log_, "%s %d %ld\n", kind_, boards_, micros);
         std::fflush(log_);
@@ -140,7 +141,8 @@ void InstallProbe()
     auto* probe = new Probe(log);
     QCoreApplication::instance()->installNativeEventFilter(probe);
     QCoreApplication::instance()->installEventFilter(probe);
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [probe] { probe->Finish(); });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     [probe] { probe->Finish(); });
 }
 
 }  // namespace

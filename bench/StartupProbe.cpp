@@ -39,8 +39,8 @@ struct Options {
     int warmup = 2;
     int quietMs = 400;
     int timeoutMs = 60000;  // generous: only a hang, not a busy machine, should fail a run
-    int gapMs = 250;  // between starts, so that one program's exit does not weigh on the next
-    std::string raw;  // a file for the figures of every start, or none
+    int gapMs = 250;        // between starts, so that one program's exit does not weigh on the next
+    std::string raw;        // a file for the figures of every start, or none
     bool check = false;
 };
 
@@ -83,7 +83,8 @@ public:
             Fail("cannot connect to the X display in DISPLAY");
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
         if (!damage || !damage->present) {
             Fail("the X server has no DAMAGE extension");
         }
@@ -111,7 +112,8 @@ public:
             const Clock::time_point now = Clock::now();
             if (!mapped && Ms(now - begin) > options.timeoutMs) {
                 Stop(pid);
-                Fail(program + ": no window mapped within " + std::to_string(options.timeoutMs) + " ms");
+                Fail(program + ": no window mapped within " + std::to_string(options.timeoutMs) +
+                     " ms");
             }
             if (mapped && Ms(now - begin) > 3.0 * options.timeoutMs) {
                 Stop(pid);

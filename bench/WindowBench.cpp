@@ -22,8 +22,8 @@
 
 #include "BoardImage.h"
 #include "Game.h"
-#include "RepaintOnlyBoard.h"
 #include "Random.h"
+#include "RepaintOnlyBoard.h"
 #include "TForm1.h"
 
 namespace {
@@ -58,7 +58,8 @@ void Move(QWindow* window, QWidget* board, QPoint local)
 // A shown main window on a replayable generator; a message at the end of a game is dropped.
 class Window {
 public:
-    explicit Window(std::uint64_t seed) : random_([seed]() mutable { return seed++; }), form_(random_)
+    explicit Window(std::uint64_t seed)
+        : random_([seed]() mutable { return seed++; }), form_(random_)
     {
         form_.SetMessageHandler([](const QString&) {});
         form_.show();

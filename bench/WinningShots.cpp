@@ -33,7 +33,7 @@ std::vector<Cell> Cells(const std::string& text)
     return cells;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// make_icons.cpp: writes the installed icons, the hicolor PNGs and the scalable SVG, from the pixel art.
-// Usage: make_icons ICON_NAME OUTPUT_DIR; the files land in OUTPUT_DIR/hicolor/SIZE/apps/.
+// make_icons.cpp: writes the installed icons, the hicolor PNGs and the scalable SVG, from the pixel
+// art. Usage: make_icons ICON_NAME OUTPUT_DIR; the files land in OUTPUT_DIR/hicolor/SIZE/apps/.
 #include <cstdio>
 
 #include <QColor>
@@ -20,7 +20,8 @@ QByteArray Svg(const QImage& drawing)
 {
     QByteArray svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
+    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                          "viewBox=\"0 0 %1 %2\" "
                           "shape-rendering=\"crispEdges\">\n")
                .arg(drawing.width())
                .arg(drawing.height())
@@ -33,7 +34,8 @@ QByteArray Svg(const QImage& drawing)
                 ++end;
             }
             if (qAlpha(colour) != 0) {
-                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
+                svg += QStringLiteral(
+                           "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
                            .arg(x)
                            .arg(y)
                            .arg(end - x)

@@ -22,9 +22,11 @@ public:
     template <typename T> T Take(T min, T max)
     {
         static_assert(std::is_integral_v<T> && sizeof(T) <= sizeof(std::uint64_t));
-        const std::uint64_t range = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+        const std::uint64_t range =
+            static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
         std::uint64_t value = 0;
-        for (unsigned bits = 0; bits < 8 * sizeof(T) && (range >> bits) > 0 && size_ > 0; bits += 8) {
+        for (unsigned bits = 0; bits < 8 * sizeof(T) && (range >> bits) > 0 && size_ > 0;
+             bits += 8) {
             value = (value << 8) | data_[--size_];
         }
         if (range != std::numeric_limits<std::uint64_t>::max()) {
@@ -45,8 +47,10 @@ class ByteWriter {
 public:
     template <typename T> void Put(T value, T min, T max)
     {
-        const std::uint64_t range = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
-        const std::uint64_t offset = static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min);
+        const std::uint64_t range =
+            static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+        const std::uint64_t offset =
+            static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(min);
         int bytes = 0;
         while (bytes < static_cast<int>(sizeof(T)) && (range >> (8 * bytes)) > 0) {
             ++bytes;

@@ -52,7 +52,9 @@ TEST_P(ByteReaderDecodes, TakesTheBytesItNeedsFromTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, ByteReaderDecodes, testing::ValuesIn(Decodings),
-                         [](const testing::TestParamInfo<Decoding>& tested) { return tested.param.name; });
+                         [](const testing::TestParamInfo<Decoding>& tested) {
+                             return tested.param.name;
+                         });
 
 // Every value the writer puts, in ranges of one to eight bytes, reads back in order, and nothing
 // is left over: the seed corpus depends on it.

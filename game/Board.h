@@ -59,8 +59,7 @@ private:
 };
 
 // Board-wide passes always run x = 1..10 outside, y = 1..10 inside: the order of paints is visible.
-template <typename Visit>
-void ForEachPlayingCell(Visit visit)
+template <typename Visit> void ForEachPlayingCell(Visit visit)
 {
     for (int x = 1; x <= BoardSize; ++x) {
         for (int y = 1; y <= BoardSize; ++y) {

@@ -8,4 +8,6 @@ Game::Game(GameState& state, CanvasView& canvas, ControlView& controls, RandomSo
 {
 }
 
-Game::Game(GameState& state, GameView& view, RandomSource& random) : Game(state, view, view, random) {}
+Game::Game(GameState& state, GameView& view, RandomSource& random) : Game(state, view, view, random)
+{
+}

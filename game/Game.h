@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Game.h: the rules of the game over one GameState, painting and changing controls through a GameView.
+// Game.h: the rules of the game over one GameState, painting and changing controls through a
+// GameView.
 #pragma once
 
 #include <string>
@@ -34,11 +35,11 @@ public:
     Game(GameState& state, GameView& view, RandomSource& random);
 
     // The window's handlers.
-    void FormCreate();                              // the new-game setup
-    void N2Click();                                 // "Новая игра"
-    void nash(TMouseButton button, int X, int Y);   // press on the player's board
-    void rastkor(int X, int Y);                     // pointer move over the player's board
-    void vistrel(int X, int Y);                     // press on the computer's board
+    void FormCreate();                             // the new-game setup
+    void N2Click();                                // "Новая игра"
+    void nash(TMouseButton button, int X, int Y);  // press on the player's board
+    void rastkor(int X, int Y);                    // pointer move over the player's board
+    void vistrel(int X, int Y);                    // press on the computer's board
 
     // The named operations of the rules, public so that each can be tested alone.
     void PlaceComputerFleet();

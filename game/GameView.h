@@ -15,7 +15,15 @@ enum class Surface { PlayerCanvas, ComputerCanvas };
 enum class Control {
     Label12,  // the prompt on the computer's side
     Label13,  // the computer's column letters
-    Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22,
+    Label14,
+    Label15,
+    Label16,
+    Label17,
+    Label18,
+    Label19,
+    Label20,
+    Label21,
+    Label22,
     Label23,  // the computer's row numbers "1" … "10"
     Label26,  // the caption "Компьютер"
     Image2,   // the computer's board

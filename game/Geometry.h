@@ -6,8 +6,8 @@
 
 #include "Board.h"
 
-inline constexpr int CellSize = 20;                      // pixels a side of a cell
-inline constexpr int BoardPixels = BoardSize * CellSize; // pixels a side of a board image
+inline constexpr int CellSize = 20;                       // pixels a side of a cell
+inline constexpr int BoardPixels = BoardSize * CellSize;  // pixels a side of a board image
 
 // The first pixel column (or row) of cell `cell`, counted from 1.
 constexpr int CellOrigin(int cell)

@@ -13,7 +13,7 @@ std::size_t Slot(Surface surface)
     return surface == Surface::PlayerCanvas ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 BoardCanvases::BoardCanvases(Hooks hooks) : hooks_(std::move(hooks)) {}
 

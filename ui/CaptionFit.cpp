@@ -80,7 +80,7 @@ QFont Stretched(QFont font, int stretch)
     return font;
 }
 
-} // namespace
+}  // namespace
 
 FittedFont FitCaptions(const QFont& font, const QList<Caption>& captions)
 {
@@ -142,7 +142,7 @@ void GatherWindowFontLabels(QWidget* client, const QLabel* prompt, QList<QLabel*
     }
 }
 
-} // namespace
+}  // namespace
 
 void FitLabelFonts(QWidget* client, QLabel* prompt, const QString& promptText)
 {

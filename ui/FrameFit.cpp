@@ -47,7 +47,7 @@ private:
     QWidget* window_;
 };
 
-} // namespace
+}  // namespace
 
 void RefitWhenFramed(QWidget* window)
 {

@@ -17,7 +17,8 @@ MessageBox::MessageBox(const QString& text, QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label_ = new QLabel(lines, this);
     label_->setObjectName("MessageText");
     label_->setTextFormat(Qt::PlainText);

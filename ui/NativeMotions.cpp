@@ -22,7 +22,7 @@ QPointF ToLogical(QPointF native, const QWindow* window)
     return (native - origin) / screen->devicePixelRatio() + origin;
 }
 
-} // namespace
+}  // namespace
 
 NativeMotions::NativeMotions()
 {

@@ -42,7 +42,7 @@ public:
 private:
     struct Motion {
         std::uint32_t time = 0;
-        QPointF global; // in Qt's device-independent pixels, as a move's global position
+        QPointF global;  // in Qt's device-independent pixels, as a move's global position
         bool used = true;
     };
 

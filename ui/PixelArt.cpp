@@ -11,8 +11,10 @@ namespace {
 
 const QImage& Drawing(int side)
 {
-    static const QImage small = QImage(QStringLiteral(":/zalporama-16.xpm")).convertToFormat(QImage::Format_ARGB32);
-    static const QImage large = QImage(QStringLiteral(":/zalporama.xpm")).convertToFormat(QImage::Format_ARGB32);
+    static const QImage small =
+        QImage(QStringLiteral(":/zalporama-16.xpm")).convertToFormat(QImage::Format_ARGB32);
+    static const QImage large =
+        QImage(QStringLiteral(":/zalporama.xpm")).convertToFormat(QImage::Format_ARGB32);
     return side == 16 ? small : large;
 }
 
@@ -63,7 +65,8 @@ QImage PixelArt::Drawing32()
 QImage PixelArt::Scaled(int size)
 {
     if (size < 16) {  // below the smallest drawing only a lossy reduction is left
-        return Drawing(16).scaled(qMax(size, 1), qMax(size, 1), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return Drawing(16).scaled(qMax(size, 1), qMax(size, 1), Qt::IgnoreAspectRatio,
+                                  Qt::FastTransformation);
     }
     const int side = (size / 32) * 32 >= (size / 16) * 16 ? 32 : 16;
     const int factor = size / side;

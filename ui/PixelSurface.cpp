@@ -37,11 +37,9 @@ int CellsOver(int pixels)
 }  // namespace
 
 PixelSurface::PixelSurface(int width, int height)
-    : width_(width < 0 ? 0 : width),
-      height_(height < 0 ? 0 : height),
+    : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pack(clWhite)),
-      columns_(CellsOver(width_)),
-      rows_(CellsOver(height_)),
+      columns_(CellsOver(width_)), rows_(CellsOver(height_)),
       last_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
 {
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PixelSurface.h: a bitmap with a brush and a pen that draws by the board's raster rules, no toolkit.
+// PixelSurface.h: a bitmap with a brush and a pen that draws by the board's raster rules, no
+// toolkit.
 #pragma once
 
 #include <cstdint>

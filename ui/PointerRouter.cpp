@@ -47,7 +47,7 @@ PointerInput::Kind KindOf(const QMouseEvent& event)
     }
 }
 
-} // namespace
+}  // namespace
 
 PointerRouter::PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2)
     : QObject(window), window_(window), images_{image1, image2},

@@ -22,7 +22,7 @@ Image ImageOf(Holder holder)
     return holder == Holder::Image1 ? Image::Image1 : Image::Image2;
 }
 
-} // namespace
+}  // namespace
 
 PointerRules::PointerRules(AreaOf areaOf) : areaOf_(std::move(areaOf)) {}
 
@@ -36,7 +36,7 @@ Deliveries PointerRules::Handle(const PointerInput& input)
     DropIfMadeUpFor(input);
     FlushInto(out);
     if (!(input.heldBefore & LeftButton)) {
-        holder_ = Holder::Nobody; // its release went to another window
+        holder_ = Holder::Nobody;  // its release went to another window
     }
     switch (input.kind) {
     case PointerInput::Kind::Move:

@@ -23,8 +23,8 @@ enum class Image { Image1, Image2 };
 
 // Who holds the pointer.
 enum class Holder {
-    Nobody,  // the left button is up
-    NoImage, // the left button went down off the images: none of them gets anything
+    Nobody,   // the left button is up
+    NoImage,  // the left button went down off the images: none of them gets anything
     Image1,
     Image2,
 };
@@ -59,26 +59,26 @@ struct PointerInput {
         Move,
         Press,
         Release,
-        Flush, // a move held back may go now: its time is up, or a key came
+        Flush,  // a move held back may go now: its time is up, or a key came
     };
     Kind kind = Kind::Flush;
-    Buttons button = 0;     // of a press or a release
-    Buttons heldBefore = 0; // the buttons down just before the event
-    PixelPoint at;          // the pixel under the pointer, in the window
+    Buttons button = 0;      // of a press or a release
+    Buttons heldBefore = 0;  // the buttons down just before the event
+    PixelPoint at;           // the pixel under the pointer, in the window
     // What tells a made-up move from the press it announces: the time and the place on the
     // screen, to the fraction of a pixel.
     std::uint64_t time = 0;
     double globalX = 0;
     double globalY = 0;
-    bool real = false; // a move that the window system reported
+    bool real = false;  // a move that the window system reported
 };
 
 struct Delivery {
     enum class Kind { Move, Press };
     Kind kind = Kind::Move;
     Image image = Image::Image1;
-    Buttons button = 0; // of a press
-    PixelPoint at;      // in the image's own pixels; off it only while the image holds the pointer
+    Buttons button = 0;  // of a press
+    PixelPoint at;       // in the image's own pixels; off it only while the image holds the pointer
 
     friend bool operator==(const Delivery&, const Delivery&) = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ScreenFit.h: where a window goes so that it can be played: its own place where that fits the screen.
+// ScreenFit.h: where a window goes so that it can be played: its own place where that fits the
+// screen.
 #pragma once
 
 #include <QPoint>

@@ -110,7 +110,9 @@ void TForm1::PlaceOnScreen()
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    move(screen != nullptr ? FitOnScreen(QRect(place, frameGeometry().size()), screen->availableGeometry()) : place);
+    move(screen != nullptr
+             ? FitOnScreen(QRect(place, frameGeometry().size()), screen->availableGeometry())
+             : place);
 }
 
 QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
@@ -153,10 +155,11 @@ void TForm1::BuildComputerSide(QWidget* client)
         const RowLabel r = ComputerRows[row];
         const QByteArray name = "Label" + QByteArray::number(row + 14);
         const auto control = static_cast<Control>(static_cast<int>(Control::Label14) + row);
-        labels_[control] =
-            AddLabel(panel2_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
+        labels_[control] = AddLabel(panel2_, name.constData(), {r.left, r.top, r.width, 13},
+                                    QString::number(row + 1));
     }
-    labels_[Control::Label26] = AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));
+    labels_[Control::Label26] =
+        AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));
 
     // The prompt comes last, so it lies over the computer's board area.
     QLabel* prompt = AddLabel(panel2_, "Label12", {33, 81, 187, 44}, {});

@@ -8,10 +8,10 @@
 
 #include "Fonts.h"
 
-const QString TForm2::AboutText = QStringLiteral(
-    "Программа написана в качестве курсовой работы.\r\r"
-    "Выполнил: студент группы КР-01 команда разработчиков «Залпорамы»\r\r"
-    "Проверил: преподаватель команда рецензентов «Залпорамы»");
+const QString TForm2::AboutText =
+    QStringLiteral("Программа написана в качестве курсовой работы.\r\r"
+                   "Выполнил: студент группы КР-01 команда разработчиков «Залпорамы»\r\r"
+                   "Проверил: преподаватель команда рецензентов «Залпорамы»");
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -65,7 +65,6 @@ void TForm2::setVisible(bool visible)
     }
     QWidget::setVisible(visible);
 }
-
 
 void TForm2::Button1Click()
 {

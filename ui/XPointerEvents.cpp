@@ -25,7 +25,7 @@ XPointerEvent FromCore(XPointerEvent::Kind kind, const xcb_generic_event_t& even
     return {kind, core.time, double(core.root_x), double(core.root_y)};
 }
 
-} // namespace
+}  // namespace
 
 XPointerReader::XPointerReader(xcb_connection_t* connection) : connection_(connection)
 {

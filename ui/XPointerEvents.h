@@ -12,8 +12,8 @@ struct xcb_connection_t;
 struct XPointerEvent {
     enum class Kind { Motion, Press };
     Kind kind = Kind::Motion;
-    std::uint32_t time = 0; // the X server's, in milliseconds
-    double rootX = 0;       // on the root window, in the screen's own pixels
+    std::uint32_t time = 0;  // the X server's, in milliseconds
+    double rootX = 0;        // on the root window, in the screen's own pixels
     double rootY = 0;
 };
 

@@ -10,7 +10,7 @@ bool OnRing(int u, int v, int low, int high)
     return u == low || u == high || v == low || v == high;
 }
 
-} // namespace
+}  // namespace
 
 TColor ExpectedCellPixel(const CellLook& look, int u, int v)
 {

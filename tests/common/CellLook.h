@@ -12,8 +12,8 @@
 struct CellLook {
     TColor fill = clWhite;
     TColor ring = clBlack;
-    std::optional<TColor> dot;   // the brush of a dot with a black ring
-    std::optional<TColor> cross; // the pen of a cross
+    std::optional<TColor> dot;    // the brush of a dot with a black ring
+    std::optional<TColor> cross;  // the pen of a cross
 };
 
 inline constexpr CellLook GridCell(TColor fill)

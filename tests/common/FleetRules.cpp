@@ -63,7 +63,8 @@ std::string FleetFault(const Board& board, int ships)
     for (int x = 1; x <= BoardStorage; ++x) {
         for (int y = 1; y <= BoardStorage; ++y) {
             if (IsDeck(board.at(x, y)) && !Board::InPlayingArea(x, y)) {
-                return "a deck in the margin at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+                return "a deck in the margin at (" + std::to_string(x) + "," + std::to_string(y) +
+                       ")";
             }
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// RecordingView.h: a fake window that logs every call of the rules as a readable line and keeps what the boards show.
+// RecordingView.h: a fake window that logs every call of the rules as a readable line and keeps
+// what the boards show.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@
 #include <vector>
 
 #include "Board.h"
-#include "Colors.h"
 #include "ColorName.h"
+#include "Colors.h"
 #include "GameView.h"
 #include "TestHelpers.h"
 
@@ -87,7 +88,8 @@ public:
     {
         if (Primitive("fill", surface, x, y)) {
             // A fill covers the whole cell: earlier dots and crosses are gone.
-            looks_[Slot(surface)][Index(x, y)] = "fill " + ColorName(Brush(surface)) + Ring(surface);
+            looks_[Slot(surface)][Index(x, y)] =
+                "fill " + ColorName(Brush(surface)) + Ring(surface);
         }
     }
 
@@ -190,7 +192,10 @@ public:
 
 private:
     static std::size_t Slot(Surface surface) { return surface == Surface::PlayerCanvas ? 0 : 1; }
-    static std::size_t Index(int x, int y) { return static_cast<std::size_t>((x - 1) * BoardSize + (y - 1)); }
+    static std::size_t Index(int x, int y)
+    {
+        return static_cast<std::size_t>((x - 1) * BoardSize + (y - 1));
+    }
 
     std::string Ring(Surface surface) const
     {
@@ -201,7 +206,8 @@ private:
     void Overlay(Surface surface, int x, int y, const std::string& overlay)
     {
         std::string& look = looks_[Slot(surface)][Index(x, y)];
-        if (look.size() < overlay.size() || look.compare(look.size() - overlay.size(), overlay.size(), overlay) != 0) {
+        if (look.size() < overlay.size() ||
+            look.compare(look.size() - overlay.size(), overlay.size(), overlay) != 0) {
             look += overlay;
         }
     }

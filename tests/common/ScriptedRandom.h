@@ -36,7 +36,7 @@ public:
 
     int randomizeCalls = 0;
     int unscripted = 0;
-    std::vector<int> asked; // the N of every draw, in order
+    std::vector<int> asked;  // the N of every draw, in order
 
 private:
     int Unscripted(int n);

@@ -43,8 +43,8 @@ private:
     void Fault(const std::string& rule, const std::string& detail) const;
 
     FaultHandler onFault_;
-    BoardCanvases::Extent image2_; // Image1 is always 200 × 200
+    BoardCanvases::Extent image2_;  // Image1 is always 200 × 200
     std::map<Control, int> heights_;
     std::vector<std::string> messages_;
-    BoardCanvases canvases_; // last: its hooks read the members above
+    BoardCanvases canvases_;  // last: its hooks read the members above
 };

@@ -29,13 +29,14 @@ struct Outside {
 };
 
 const Outside OutsideCells[] = {
-    {0, 5}, {-1, 5}, {-3, 1}, {5, 0}, {5, -1}, {1, -3}, {0, 0}, {-2, -2},
+    {0, 5},  {-1, 5}, {-3, 1},  {5, 0},  {5, -1}, {1, -3},    {0, 0},      {-2, -2},
     {15, 5}, {5, 15}, {15, 15}, {0, 15}, {15, 0}, {-1000, 7}, {7, 100000},
 };
 
 }  // namespace
 
-// Every cell of 1..14, the margin 11..14 included, keeps the value written to it, apart from every other cell.
+// Every cell of 1..14, the margin 11..14 included, keeps the value written to it, apart from every
+// other cell.
 TEST(BoardStorage, EveryCellOfTheStorageHoldsItsOwnValue)
 {
     const Board board = NumberedBoard();
@@ -57,7 +58,8 @@ TEST(BoardStorage, FreshBoardIsEmptyEverywhere)
     }
 }
 
-// Reads at index 0 or below, or past 14, give CellEmpty and never a neighbouring cell of the storage.
+// Reads at index 0 or below, or past 14, give CellEmpty and never a neighbouring cell of the
+// storage.
 TEST(BoardStorage, ReadsOutsideTheStorageAreEmpty)
 {
     const Board board = NumberedBoard();
@@ -85,7 +87,10 @@ struct PixelCase {
     int cell;
 };
 
-void PrintTo(const PixelCase& c, std::ostream* os) { *os << "pixel " << c.pixel; }
+void PrintTo(const PixelCase& c, std::ostream* os)
+{
+    *os << "pixel " << c.pixel;
+}
 
 std::string PixelName(const ::testing::TestParamInfo<PixelCase>& tested)
 {
@@ -104,6 +109,8 @@ TEST_P(PixelToCell, MapsByTruncatingDivision)
 INSTANTIATE_TEST_SUITE_P(Pixels, PixelToCell,
                          ::testing::Values(PixelCase{0, 1}, PixelCase{19, 1}, PixelCase{20, 2},
                                            PixelCase{39, 2}, PixelCase{180, 10}, PixelCase{199, 10},
-                                           PixelCase{200, 11}, PixelCase{279, 14}, PixelCase{280, 15},
-                                           PixelCase{-1, 1}, PixelCase{-19, 1}, PixelCase{-20, 0},
-                                           PixelCase{-39, 0}, PixelCase{-40, -1}), PixelName);
+                                           PixelCase{200, 11}, PixelCase{279, 14},
+                                           PixelCase{280, 15}, PixelCase{-1, 1}, PixelCase{-19, 1},
+                                           PixelCase{-20, 0}, PixelCase{-39, 0},
+                                           PixelCase{-40, -1}),
+                         PixelName);

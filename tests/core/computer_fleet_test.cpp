@@ -63,7 +63,8 @@ TEST(ComputerFleet, EverySeedGivesALegalFleet)
             }
             covered[x][y] = true;
             // A ship's first cell in reading order tells its axis and, counted on, its length.
-            if (s.ComputerBoard.at(x - 1, y) != CellShip && s.ComputerBoard.at(x, y - 1) != CellShip) {
+            if (s.ComputerBoard.at(x - 1, y) != CellShip &&
+                s.ComputerBoard.at(x, y - 1) != CellShip) {
                 int alongX = 1;
                 while (s.ComputerBoard.at(x + alongX, y) == CellShip) {
                     ++alongX;
@@ -82,14 +83,16 @@ TEST(ComputerFleet, EverySeedGivesALegalFleet)
         });
     }
     EXPECT_TRUE(view.log.empty()) << "laying out the fleet paints nothing";
-    ForEachPlayingCell([&](int x, int y) { EXPECT_TRUE(covered[x][y]) << "no ship ever on " << CellName(x, y); });
+    ForEachPlayingCell(
+        [&](int x, int y) { EXPECT_TRUE(covered[x][y]) << "no ship ever on " << CellName(x, y); });
     for (int length = 2; length <= 4; ++length) {
         EXPECT_TRUE(horizontal[length]) << "no horizontal ship of " << length;
         EXPECT_TRUE(vertical[length]) << "no vertical ship of " << length;
     }
 }
 
-// Each new game seeds the generator anew: the same seed replays the same fleet, another seed gives another.
+// Each new game seeds the generator anew: the same seed replays the same fleet, another seed gives
+// another.
 TEST(ComputerFleet, EachNewGameSeedsTheGeneratorAnew)
 {
     const std::vector<std::uint64_t> seeds{5, 77, 77, 78};
@@ -111,7 +114,8 @@ TEST(ComputerFleet, EachNewGameSeedsTheGeneratorAnew)
     EXPECT_EQ(FleetFault(s.ComputerBoard, 10), "");
 }
 
-// A fleet accepted as drawn takes three draws per longer ship, Random(100) for the axis, and two per one-deck.
+// A fleet accepted as drawn takes three draws per longer ship, Random(100) for the axis, and two
+// per one-deck.
 TEST(ComputerFleet, DrawsOriginThenAxisAndOnlyAnOriginForOneDecks)
 {
     GameState s;
@@ -136,7 +140,8 @@ TEST(ComputerFleet, DrawsOriginThenAxisAndOnlyAnOriginForOneDecks)
     EXPECT_EQ(s.RandDir, 1);
 }
 
-// One draw: the origin cell and the value that Random(100) returns for the axis (ignored by one-decks).
+// One draw: the origin cell and the value that Random(100) returns for the axis (ignored by
+// one-decks).
 struct Draw {
     int x;
     int y;
@@ -159,7 +164,10 @@ struct FourDeckCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const FourDeckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FourDeckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FourDeckShip : public ::testing::TestWithParam<FourDeckCase> {};
 
@@ -195,12 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
         FourDeckCase{"HighHighDir1IsAlongY", {9, 9, 1}, {{9, 9}, {9, 8}, {9, 7}, {9, 6}}, 1},
         FourDeckCase{"OddDrawIsDir1", {2, 3, 57}, {{2, 3}, {2, 4}, {2, 5}, {2, 6}}, 1},
         FourDeckCase{"EvenDrawIsDir0", {2, 3, 42}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}, 0},
-        FourDeckCase{"Draw99FromTheCornerRunsUp", {10, 10, 99}, {{10, 10}, {10, 9}, {10, 8}, {10, 7}}, 1}),
+        FourDeckCase{
+            "Draw99FromTheCornerRunsUp", {10, 10, 99}, {{10, 10}, {10, 9}, {10, 8}, {10, 7}}, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Four-deck ships the shorter candidates are tested against.
-const Draw FarFour{7, 1, 0};   // (7,1) .. (10,1)
-const Draw RowFour{3, 5, 0};   // (3,5) .. (6,5)
+const Draw FarFour{7, 1, 0};     // (7,1) .. (10,1)
+const Draw RowFour{3, 5, 0};     // (3,5) .. (6,5)
 const Draw ColumnFour{5, 2, 1};  // (5,2) .. (5,5)
 
 std::vector<Cell> FourCells(Draw d)
@@ -225,7 +234,10 @@ struct ShortShipCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const ShortShipCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShortShipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // A candidate in the bottom-left corner that no four-deck of these cases comes near.
 std::vector<Cell> FallbackCells(int length)
@@ -237,7 +249,10 @@ std::vector<Cell> FallbackCells(int length)
     return cells;
 }
 
-Draw FallbackDraw(int length) { return length == 1 ? Draw{1, 10, 0} : Draw{1, 9, 0}; }
+Draw FallbackDraw(int length)
+{
+    return length == 1 ? Draw{1, 10, 0} : Draw{1, 9, 0};
+}
 
 class ShortShip : public ::testing::TestWithParam<ShortShipCase> {};
 
@@ -282,20 +297,29 @@ INSTANTIATE_TEST_SUITE_P(
         ShortShipCase{"ThreeAtColumn7RunsOn", 3, FarFour, {7, 4, 1}, {{7, 4}, {8, 4}, {9, 4}}},
         ShortShipCase{"ThreeLowLowDir0IsAlongY", 3, FarFour, {2, 3, 0}, {{2, 3}, {2, 4}, {2, 5}}},
         ShortShipCase{"ThreeLowLowDir1IsAlongX", 3, FarFour, {2, 3, 1}, {{2, 3}, {3, 3}, {4, 3}}},
-        ShortShipCase{"ThreeLowLowOddDrawIsAlongX", 3, FarFour, {2, 3, 57}, {{2, 3}, {3, 3}, {4, 3}}},
-        ShortShipCase{"ThreeLowLowEvenDrawIsAlongY", 3, FarFour, {2, 3, 42}, {{2, 3}, {2, 4}, {2, 5}}},
+        ShortShipCase{
+            "ThreeLowLowOddDrawIsAlongX", 3, FarFour, {2, 3, 57}, {{2, 3}, {3, 3}, {4, 3}}},
+        ShortShipCase{
+            "ThreeLowLowEvenDrawIsAlongY", 3, FarFour, {2, 3, 42}, {{2, 3}, {2, 4}, {2, 5}}},
         ShortShipCase{"TwoLowLowDir0IsAlongY", 2, FarFour, {2, 3, 0}, {{2, 3}, {2, 4}}},
-        ShortShipCase{"ThreeHighLowDir0RunsBackAlongX", 3, FarFour, {9, 3, 0}, {{9, 3}, {8, 3}, {7, 3}}},
+        ShortShipCase{
+            "ThreeHighLowDir0RunsBackAlongX", 3, FarFour, {9, 3, 0}, {{9, 3}, {8, 3}, {7, 3}}},
         ShortShipCase{"TwoHighLowDir0RunsBackAlongX", 2, FarFour, {9, 3, 0}, {{9, 3}, {8, 3}}},
         ShortShipCase{"ThreeHighLowDir1RunsDown", 3, FarFour, {9, 4, 1}, {{9, 4}, {9, 5}, {9, 6}}},
         ShortShipCase{"TwoHighLowDir1RunsDown", 2, FarFour, {9, 4, 1}, {{9, 4}, {9, 5}}},
-        ShortShipCase{"ThreeLowHighDir0RunsOnAlongX", 3, FarFour, {3, 9, 0}, {{3, 9}, {4, 9}, {5, 9}}},
+        ShortShipCase{
+            "ThreeLowHighDir0RunsOnAlongX", 3, FarFour, {3, 9, 0}, {{3, 9}, {4, 9}, {5, 9}}},
         ShortShipCase{"ThreeLowHighDir1RunsUp", 3, FarFour, {3, 9, 1}, {{3, 9}, {3, 8}, {3, 7}}},
         ShortShipCase{"TwoLowHighDir1RunsUp", 2, FarFour, {4, 9, 1}, {{4, 9}, {4, 8}}},
         ShortShipCase{"ThreeHighHighDir0RunsUp", 3, FarFour, {9, 9, 0}, {{9, 9}, {9, 8}, {9, 7}}},
-        ShortShipCase{"ThreeHighHighDir1RunsBackAlongX", 3, FarFour, {10, 10, 1}, {{10, 10}, {9, 10}, {8, 10}}},
+        ShortShipCase{"ThreeHighHighDir1RunsBackAlongX",
+                      3,
+                      FarFour,
+                      {10, 10, 1},
+                      {{10, 10}, {9, 10}, {8, 10}}},
         ShortShipCase{"TwoHighHighDir0RunsUp", 2, FarFour, {9, 9, 0}, {{9, 9}, {9, 8}}},
-        ShortShipCase{"TwoHighHighDir1RunsBackAlongX", 2, FarFour, {10, 10, 1}, {{10, 10}, {9, 10}}},
+        ShortShipCase{
+            "TwoHighHighDir1RunsBackAlongX", 2, FarFour, {10, 10, 1}, {{10, 10}, {9, 10}}},
         ShortShipCase{"TwoAtRow8IsLowAndRunsDown", 2, FarFour, {3, 8, 0}, {{3, 8}, {3, 9}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -311,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShortShipCase{"ThreeOneColumnAway", 3, RowFour, {8, 5, 1}, {{8, 5}, {8, 6}, {8, 7}}},
         ShortShipCase{"ThreeContinuingAColumnDownwards", 3, ColumnFour, {5, 6, 0}, {}},
         ShortShipCase{"ThreeRunningUpOntoAColumn", 3, ColumnFour, {5, 8, 1}, {}},
-        ShortShipCase{"ThreeRunningUpToOneCellBelow", 3, ColumnFour, {5, 9, 1}, {{5, 9}, {5, 8}, {5, 7}}},
+        ShortShipCase{
+            "ThreeRunningUpToOneCellBelow", 3, ColumnFour, {5, 9, 1}, {{5, 9}, {5, 8}, {5, 7}}},
         ShortShipCase{"TwoTouchingAtTheCornerOfItsEnd", 2, RowFour, {7, 3, 0}, {}},
         ShortShipCase{"TwoEndingAgainstTheLineStart", 2, RowFour, {1, 5, 1}, {}},
         ShortShipCase{"TwoOverlapping", 2, RowFour, {5, 4, 0}, {}},

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// computer_turn_test.cpp: the computer's shots at the player's board and the end of the game by a loss.
+// computer_turn_test.cpp: the computer's shots at the player's board and the end of the game by a
+// loss.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Game.h"
 #include "FleetRules.h"
+#include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -27,11 +28,18 @@ std::vector<std::string> Wounded(int x, int y)
     return {"pen Player clYellow", "cross Player " + CellName(x, y), "pen Player clBlack"};
 }
 
-std::vector<std::string> Sunk(int x, int y) { return {"brush Player clRed", "fill Player " + CellName(x, y)}; }
+std::vector<std::string> Sunk(int x, int y)
+{
+    return {"brush Player clRed", "fill Player " + CellName(x, y)};
+}
 
-std::vector<std::string> Missed(int x, int y) { return {"brush Player clWhite", "dot Player " + CellName(x, y)}; }
+std::vector<std::string> Missed(int x, int y)
+{
+    return {"brush Player clWhite", "dot Player " + CellName(x, y)};
+}
 
-// The battle phase with the player's one-decks (3,8) and (5,5) and two-deck (8,1),(8,2) painted grey.
+// The battle phase with the player's one-decks (3,8) and (5,5) and two-deck (8,1),(8,2) painted
+// grey.
 class ComputerTurn : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,18 +61,19 @@ protected:
     Game game{s, view, random};
 };
 
-// Draws come in pairs, first index then second; every draw, even one that changes nothing, is followed by a repaint.
+// Draws come in pairs, first index then second; every draw, even one that changes nothing, is
+// followed by a repaint.
 TEST_F(ComputerTurn, ThreeHitsThenAMissRepaintAfterEveryDraw)
 {
-    random.Append({7, 0, 4, 4, 7, 0, 7, 1, 0, 0});  // (8,1), (5,5), (8,1) again, (8,2), then water at (1,1)
+    random.Append(
+        {7, 0, 4, 4, 7, 0, 7, 1, 0, 0});  // (8,1), (5,5), (8,1) again, (8,2), then water at (1,1)
 
     game.ComputerTurn();
 
-    EXPECT_EQ(view.log, Joined({Draw(8, 1), Wounded(8, 1),
-                                Draw(5, 5), Sunk(5, 5), Wounded(8, 1),
-                                Draw(8, 1), Sunk(5, 5), Wounded(8, 1),
-                                Draw(8, 2), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2),
-                                Draw(1, 1), Missed(1, 1), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2)}));
+    EXPECT_EQ(view.log,
+              Joined({Draw(8, 1), Wounded(8, 1), Draw(5, 5), Sunk(5, 5), Wounded(8, 1), Draw(8, 1),
+                      Sunk(5, 5), Wounded(8, 1), Draw(8, 2), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2),
+                      Draw(1, 1), Missed(1, 1), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2)}));
     EXPECT_EQ(CountCode(s.PlayerBoard, CellHit), 3);
     EXPECT_EQ(CountCode(s.PlayerBoard, CellMiss), 1);
     EXPECT_EQ(random.Remaining(), 0u);
@@ -75,7 +84,8 @@ TEST_F(ComputerTurn, ThreeHitsThenAMissRepaintAfterEveryDraw)
     EXPECT_TRUE(view.messages.empty());
 }
 
-// A wounded deck of the player shows grey with a yellow cross, and the pen is black again afterwards.
+// A wounded deck of the player shows grey with a yellow cross, and the pen is black again
+// afterwards.
 TEST_F(ComputerTurn, WoundedDeckShowsAYellowCrossOverTheGreyDeck)
 {
     random.Append({7, 1, 2, 2});  // (8,2), then water at (3,3)
@@ -95,11 +105,16 @@ struct NoChangeCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const NoChangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class ComputerTurnNoChange : public ComputerTurn, public ::testing::WithParamInterface<NoChangeCase> {};
+class ComputerTurnNoChange : public ComputerTurn,
+                             public ::testing::WithParamInterface<NoChangeCase> {};
 
-// A draw on a cell shot before or on a stray preview mark changes nothing, is repainted after, and is drawn again.
+// A draw on a cell shot before or on a stray preview mark changes nothing, is repainted after, and
+// is drawn again.
 TEST_P(ComputerTurnNoChange, DrawChangesNothingAndTheTurnGoesOn)
 {
     s.PlayerBoard.set(3, 3, GetParam().code);
@@ -110,8 +125,8 @@ TEST_P(ComputerTurnNoChange, DrawChangesNothingAndTheTurnGoesOn)
 
     EXPECT_EQ(s.PlayerBoard.at(3, 3), GetParam().code);
     const std::vector<std::string>& look = GetParam().look;
-    EXPECT_EQ(view.log, Joined({Draw(3, 3), look, Missed(10, 1),
-                                Draw(10, 10), look, Missed(10, 1), Missed(10, 10)}));
+    EXPECT_EQ(view.log, Joined({Draw(3, 3), look, Missed(10, 1), Draw(10, 10), look, Missed(10, 1),
+                                Missed(10, 10)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ComputerTurnNoChange,
@@ -120,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, ComputerTurnNoChange,
                                            NoChangeCase{"Mark", CellMark, {}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// After the last deck the turn goes on until water; that miss is painted, the game ends, then the loss is told.
+// After the last deck the turn goes on until water; that miss is painted, the game ends, then the
+// loss is told.
 TEST_F(ComputerTurn, LossEndsTheGameAfterTheTurnsMissThenTellsIt)
 {
     for (const Cell c : {Cell{3, 8}, Cell{8, 1}, Cell{8, 2}}) {
@@ -138,9 +154,22 @@ TEST_F(ComputerTurn, LossEndsTheGameAfterTheTurnsMissThenTellsIt)
 
     game.ComputerTurn();
 
-    EXPECT_EQ(view.log, Joined({Draw(5, 5), Sunk(3, 8), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2),
-                                Draw(8, 1), Sunk(3, 8), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2),
-                                Draw(2, 2), Missed(2, 2), Sunk(3, 8), Sunk(5, 5), Sunk(8, 1), Sunk(8, 2),
+    EXPECT_EQ(view.log, Joined({Draw(5, 5),
+                                Sunk(3, 8),
+                                Sunk(5, 5),
+                                Sunk(8, 1),
+                                Sunk(8, 2),
+                                Draw(8, 1),
+                                Sunk(3, 8),
+                                Sunk(5, 5),
+                                Sunk(8, 1),
+                                Sunk(8, 2),
+                                Draw(2, 2),
+                                Missed(2, 2),
+                                Sunk(3, 8),
+                                Sunk(5, 5),
+                                Sunk(8, 1),
+                                Sunk(8, 2),
                                 {"message " + LossText}}));
     EXPECT_TRUE(overWhileShown) << "the game is over before the box opens";
     EXPECT_TRUE(wonWhileShown);
@@ -174,10 +203,12 @@ TEST_F(ComputerTurn, AfterTheLossPressesOnBothBoardsDoNothing)
     EXPECT_TRUE(view.log.empty());
 }
 
-// A board without water or intact decks ends the turn without a shot and, the fleet being gone, with the loss.
+// A board without water or intact decks ends the turn without a shot and, the fleet being gone,
+// with the loss.
 TEST_F(ComputerTurn, BoardWithNothingLeftToShootEndsTheTurn)
 {
-    ForEachPlayingCell([&](int x, int y) { s.PlayerBoard.set(x, y, (x + y) % 3 == 0 ? CellHit : CellMiss); });
+    ForEachPlayingCell(
+        [&](int x, int y) { s.PlayerBoard.set(x, y, (x + y) % 3 == 0 ? CellHit : CellMiss); });
     s.PlayerBoard.set(4, 4, CellMark);
     const Board before = s.PlayerBoard;
     random.AllowUnscripted();
@@ -208,7 +239,8 @@ TEST_F(ComputerTurn, BoardWithDecksButNoWaterEndsOnceTheyAreHit)
     EXPECT_EQ(view.messages, std::vector<std::string>{LossText});
 }
 
-// Over a whole game of turns from a seeded generator, each turn adds exactly one miss and never undoes a shot.
+// Over a whole game of turns from a seeded generator, each turn adds exactly one miss and never
+// undoes a shot.
 TEST(ComputerTurns, EveryTurnAddsExactlyOneMissUntilTheFleetIsGone)
 {
     std::uint64_t seed = 41;

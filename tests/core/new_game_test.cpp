@@ -85,7 +85,8 @@ protected:
     Game game{s, view, random};
 };
 
-// Start-up leaves an empty player board, the scripted fleet on the computer's, and the placement state.
+// Start-up leaves an empty player board, the scripted fleet on the computer's, and the placement
+// state.
 TEST_F(NewGame, StartUpLeavesTheFirstPlacementState)
 {
     StartUp();
@@ -108,7 +109,8 @@ TEST_F(NewGame, StartUpSeedsBeforeTheFleetIsDrawn)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "randomize"), 1);
 }
 
-// Start-up hides Label13..Label23 then Label26, sets the prompt and fills 100 cells with no colour set.
+// Start-up hides Label13..Label23 then Label26, sets the prompt and fills 100 cells with no colour
+// set.
 TEST_F(NewGame, StartUpCallsTheViewInOrderWithTheFreshBrush)
 {
     StartUp();
@@ -120,7 +122,8 @@ TEST_F(NewGame, StartUpCallsTheViewInOrderWithTheFreshBrush)
     EXPECT_EQ(view.Height(Control::Image2), -1);
 }
 
-// "Новая игра" sets the blue brush, shows the prompt, hides the board, clears and paints, then runs the setup.
+// "Новая игра" sets the blue brush, shows the prompt, hides the board, clears and paints, then runs
+// the setup.
 TEST_F(NewGame, NewGameCallsTheViewInOrder)
 {
     StartUp();
@@ -129,7 +132,8 @@ TEST_F(NewGame, NewGameCallsTheViewInOrder)
 
     game.N2Click();
 
-    std::vector<std::string> expected{"brush Player clBlue", "height Label12 62", "height Image2 0"};
+    std::vector<std::string> expected{"brush Player clBlue", "height Label12 62",
+                                      "height Image2 0"};
     for (const std::string& fill : GridFills()) {
         expected.push_back(fill);
     }
@@ -141,13 +145,14 @@ TEST_F(NewGame, NewGameCallsTheViewInOrder)
     ExpectPlayerGridAll("fill clBlue");
 }
 
-// A new game in the middle of the placement takes the placed ship and the turn back; margin marks stay.
+// A new game in the middle of the placement takes the placed ship and the turn back; margin marks
+// stay.
 TEST_F(NewGame, NewGameMidPlacementStartsOver)
 {
     StartUp();
-    game.nash(TMouseButton::mbLeft, 5, 5);    // the four-deck on (1,1)..(4,1)
-    game.rastkor(170, 105);                   // the three-deck previewed on (9,6)..(11,6)
-    game.nash(TMouseButton::mbRight, 5, 145); // turned, previewed on (1,8)..(1,10)
+    game.nash(TMouseButton::mbLeft, 5, 5);     // the four-deck on (1,1)..(4,1)
+    game.rastkor(170, 105);                    // the three-deck previewed on (9,6)..(11,6)
+    game.nash(TMouseButton::mbRight, 5, 145);  // turned, previewed on (1,8)..(1,10)
     ASSERT_EQ(s.ShipStage, 2);
     ASSERT_TRUE(s.Vertical);
     ASSERT_EQ(s.PlayerBoard.at(11, 6), CellMark);
@@ -164,7 +169,8 @@ TEST_F(NewGame, NewGameMidPlacementStartsOver)
     EXPECT_EQ(random.randomizeCalls, 2);
 }
 
-// A new game after a finished battle clears every shot and ship, hides the computer's side and keeps what it must.
+// A new game after a finished battle clears every shot and ship, hides the computer's side and
+// keeps what it must.
 TEST_F(NewGame, NewGameAfterAFinishedGameRestoresThePlacementPhase)
 {
     StartUp();

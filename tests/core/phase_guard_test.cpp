@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
 #include "FleetRules.h"
+#include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -52,7 +52,7 @@ TEST_P(PhaseGuardWhilePlacing, NoShot)
 {
     PlaceShips(GetParam());
     const GameState before = s;
-    for (const Cell target : {Cell{1, 1}, Cell{10, 10}, Cell{5, 9}}) { // a deck, water, water
+    for (const Cell target : {Cell{1, 1}, Cell{10, 10}, Cell{5, 9}}) {  // a deck, water, water
         game.vistrel(CellMiddle(target.x), CellMiddle(target.y));
         EXPECT_EQ(s.CellX, target.x);
         EXPECT_EQ(s.CellY, target.y);

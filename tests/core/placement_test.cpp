@@ -52,7 +52,10 @@ protected:
         view.Forget();
     }
 
-    void Press(TMouseButton button, int x, int y) { game.nash(button, CellMiddle(x), CellMiddle(y)); }
+    void Press(TMouseButton button, int x, int y)
+    {
+        game.nash(button, CellMiddle(x), CellMiddle(y));
+    }
     void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
 
     std::vector<Cell> ShipCells() const
@@ -86,7 +89,10 @@ struct FitCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ShipFitsCase : public ::testing::TestWithParam<FitCase> {};
 
@@ -138,8 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TwoDownFromRow10", 1, V, {5, 10}, {}, {}, false},
         FitCase{"TwoAcrossOnRow10", 1, H, {5, 10}, {}, {}, true},
         FitCase{"OneAtTheBottomRight", 0, H, {10, 10}, {}, {{11, 10}, {10, 11}, {11, 11}}, true},
-        FitCase{"ThreeEndingOnColumn10BesideMarginMarks", 2, H, {8, 4}, {}, {{11, 3}, {11, 4}, {11, 5}}, true},
-        FitCase{"ThreeEndingOnRow10AboveMarginMarks", 2, V, {4, 8}, {}, {{3, 11}, {4, 11}, {5, 11}}, true}),
+        FitCase{"ThreeEndingOnColumn10BesideMarginMarks",
+                2,
+                H,
+                {8, 4},
+                {},
+                {{11, 3}, {11, 4}, {11, 5}},
+                true},
+        FitCase{"ThreeEndingOnRow10AboveMarginMarks",
+                2,
+                V,
+                {4, 8},
+                {},
+                {{3, 11}, {4, 11}, {5, 11}},
+                true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TwoAtRow1TouchingBelowItsEnd", 1, H, {3, 1}, {{5, 2}}, {}, false},
         FitCase{"TwoAtRow1WithAFreeColumn", 1, H, {3, 1}, {{6, 1}}, {}, true},
         FitCase{"TwoOnItsOwnPreviewMarks", 1, H, {5, 5}, {}, {{5, 5}, {6, 5}}, true},
-        FitCase{"OneAmidPreviewMarks", 0, H, {5, 5}, {}, {{4, 4}, {5, 4}, {6, 4}, {4, 5}, {5, 5}, {6, 5}, {4, 6}, {5, 6}, {6, 6}}, true}),
+        FitCase{"OneAmidPreviewMarks",
+                0,
+                H,
+                {5, 5},
+                {},
+                {{4, 4}, {5, 4}, {6, 4}, {4, 5}, {5, 5}, {6, 5}, {4, 6}, {5, 6}, {6, 6}},
+                true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct ExaminedCase {
@@ -181,13 +205,14 @@ std::string ExaminedName(const ::testing::TestParamInfo<ExaminedCase>& tested)
 {
     static const char* const lengths[] = {"", "One", "Two", "Three", "Four"};
     const ExaminedCase& c = tested.param;
-    return std::string(lengths[c.length]) + (c.vertical ? "Down" : "Across") + "From" + std::to_string(c.origin.x) +
-           "_" + std::to_string(c.origin.y);
+    return std::string(lengths[c.length]) + (c.vertical ? "Down" : "Across") + "From" +
+           std::to_string(c.origin.x) + "_" + std::to_string(c.origin.y);
 }
 
 void PrintTo(const ExaminedCase& c, std::ostream* os)
 {
-    *os << c.length << (c.vertical ? " down" : " across") << " from " << CellName(c.origin.x, c.origin.y);
+    *os << c.length << (c.vertical ? " down" : " across") << " from "
+        << CellName(c.origin.x, c.origin.y);
 }
 
 class ExaminedCellsCase : public ::testing::TestWithParam<ExaminedCase> {};
@@ -202,7 +227,8 @@ TEST_P(ExaminedCellsCase, AreTheOriginAndTheRing)
     // The same cells told another way: near a cell of the ship, not a later cell of it.
     std::vector<Cell> ship;
     for (int k = 0; k < c.length; ++k) {
-        ship.push_back(c.vertical ? Cell{c.origin.x, c.origin.y + k} : Cell{c.origin.x + k, c.origin.y});
+        ship.push_back(c.vertical ? Cell{c.origin.x, c.origin.y + k}
+                                  : Cell{c.origin.x + k, c.origin.y});
     }
     std::vector<Cell> expected;
     if (c.length < 4) {
@@ -212,7 +238,8 @@ TEST_P(ExaminedCellsCase, AreTheOriginAndTheRing)
                 const bool near = std::any_of(ship.begin(), ship.end(), [&](Cell d) {
                     return std::abs(d.x - x) <= 1 && std::abs(d.y - y) <= 1;
                 });
-                const bool laterShipCell = std::find(ship.begin() + 1, ship.end(), cell) != ship.end();
+                const bool laterShipCell =
+                    std::find(ship.begin() + 1, ship.end(), cell) != ship.end();
                 if (near && !laterShipCell && x >= 1) {
                     expected.push_back(cell);
                 }
@@ -224,10 +251,12 @@ TEST_P(ExaminedCellsCase, AreTheOriginAndTheRing)
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ExaminedCellsCase,
-    ::testing::Values(ExaminedCase{1, H, {5, 5}, 9}, ExaminedCase{2, H, {5, 5}, 11}, ExaminedCase{3, H, {5, 5}, 13},
-                      ExaminedCase{1, V, {5, 5}, 9}, ExaminedCase{2, V, {5, 5}, 11}, ExaminedCase{3, V, {5, 5}, 13},
-                      ExaminedCase{1, H, {1, 5}, 6}, ExaminedCase{2, H, {1, 5}, 8}, ExaminedCase{3, H, {1, 5}, 10},
-                      ExaminedCase{1, V, {1, 5}, 6}, ExaminedCase{2, V, {1, 5}, 7}, ExaminedCase{3, V, {1, 5}, 8},
+    ::testing::Values(ExaminedCase{1, H, {5, 5}, 9}, ExaminedCase{2, H, {5, 5}, 11},
+                      ExaminedCase{3, H, {5, 5}, 13}, ExaminedCase{1, V, {5, 5}, 9},
+                      ExaminedCase{2, V, {5, 5}, 11}, ExaminedCase{3, V, {5, 5}, 13},
+                      ExaminedCase{1, H, {1, 5}, 6}, ExaminedCase{2, H, {1, 5}, 8},
+                      ExaminedCase{3, H, {1, 5}, 10}, ExaminedCase{1, V, {1, 5}, 6},
+                      ExaminedCase{2, V, {1, 5}, 7}, ExaminedCase{3, V, {1, 5}, 8},
                       ExaminedCase{2, H, {8, 10}, 11}, ExaminedCase{3, V, {10, 8}, 13},
                       ExaminedCase{4, H, {5, 5}, 0}, ExaminedCase{4, V, {1, 1}, 0}),
     ExaminedName);
@@ -244,7 +273,8 @@ TEST(ExaminedCellsAtTheCorner, OneDeckAtTheTopLeftReachesOnlyFourBoardCells)
     EXPECT_EQ(Describe(Sorted(onBoard)), "(1,1)(1,2)(2,1)(2,2)");
 }
 
-// From 3 and the countdowns 2, 5, 9, ten accepted placements step the stage down 2,2,1,1,1,0,0,0,0,-1.
+// From 3 and the countdowns 2, 5, 9, ten accepted placements step the stage down
+// 2,2,1,1,1,0,0,0,0,-1.
 TEST(AdvanceStage, TenPlacementsRunThroughTheFleet)
 {
     struct Row {
@@ -277,7 +307,8 @@ TEST(AdvanceStage, TenPlacementsRunThroughTheFleet)
     }
 }
 
-// Ten presses place 4, 3, 3, 2, 2, 2, 1, 1, 1, 1; the tenth repaints the ships, then reveals the computer's board.
+// Ten presses place 4, 3, 3, 2, 2, 2, 1, 1, 1, 1; the tenth repaints the ships, then reveals the
+// computer's board.
 TEST_F(Placement, TenPressesPlaceTheFleetAndTheLastRevealsTheComputerBoard)
 {
     struct Step {
@@ -291,7 +322,8 @@ TEST_F(Placement, TenPressesPlaceTheFleetAndTheLastRevealsTheComputerBoard)
     };
     std::vector<Cell> placed;
     for (const Step& step : steps) {
-        SCOPED_TRACE("ship of " + std::to_string(step.length) + " at " + CellName(step.origin.x, step.origin.y));
+        SCOPED_TRACE("ship of " + std::to_string(step.length) + " at " +
+                     CellName(step.origin.x, step.origin.y));
         ASSERT_EQ(s.ShipStage + 1, step.length);
         if (s.Vertical != step.vertical) {
             Press(TMouseButton::mbRight, 9, 9);
@@ -326,7 +358,9 @@ TEST_F(Placement, TenPressesPlaceTheFleetAndTheLastRevealsTheComputerBoard)
 // Failures name the button, not its bytes.
 static void PrintTo(TMouseButton button, std::ostream* os)
 {
-    *os << (button == TMouseButton::mbLeft ? "left" : button == TMouseButton::mbRight ? "right" : "middle");
+    *os << (button == TMouseButton::mbLeft    ? "left"
+            : button == TMouseButton::mbRight ? "right"
+                                              : "middle");
 }
 
 namespace {
@@ -344,7 +378,8 @@ TEST_P(PlacingButton, PlacesTheShipAndRepaintsTheShips)
     EXPECT_EQ(Describe(ShipCells()), "(1,1)(2,1)(3,1)(4,1)(6,3)(7,3)(8,3)");
     EXPECT_EQ(view.log, [] {
         std::vector<std::string> calls = GreyRepaint({{1, 1}, {2, 1}, {3, 1}, {4, 1}});
-        for (const std::string& call : GreyRepaint({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 3}, {7, 3}, {8, 3}})) {
+        for (const std::string& call :
+             GreyRepaint({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 3}, {7, 3}, {8, 3}})) {
             calls.push_back(call);
         }
         return calls;
@@ -352,8 +387,9 @@ TEST_P(PlacingButton, PlacesTheShipAndRepaintsTheShips)
     EXPECT_EQ(view.Look(Surface::PlayerCanvas, 7, 3), "fill clGray");
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, PlacingButton, ::testing::Values(TMouseButton::mbLeft, TMouseButton::mbMiddle),
-                         [](const auto& p) { return std::string(p.param == TMouseButton::mbLeft ? "Left" : "Middle"); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PlacingButton, ::testing::Values(TMouseButton::mbLeft, TMouseButton::mbMiddle),
+    [](const auto& p) { return std::string(p.param == TMouseButton::mbLeft ? "Left" : "Middle"); });
 
 // A press on the red preview places the ship over its marks.
 TEST_F(Placement, PressOnThePreviewPlacesTheShip)
@@ -364,10 +400,12 @@ TEST_F(Placement, PressOnThePreviewPlacesTheShip)
     Press(TMouseButton::mbLeft, 3, 3);
 
     EXPECT_EQ(Describe(ShipCells()), "(3,3)(4,3)(5,3)(6,3)");
-    ForEachPlayingCell([&](int x, int y) { EXPECT_NE(s.PlayerBoard.at(x, y), CellMark) << CellName(x, y); });
+    ForEachPlayingCell(
+        [&](int x, int y) { EXPECT_NE(s.PlayerBoard.at(x, y), CellMark) << CellName(x, y); });
 }
 
-// A press next to a ship is refused: no cell or counter changes, the preview stays, only the ships are repainted.
+// A press next to a ship is refused: no cell or counter changes, the preview stays, only the ships
+// are repainted.
 TEST_F(Placement, RefusedPressNextToAShipChangesNothing)
 {
     Press(TMouseButton::mbLeft, 1, 1);
@@ -415,7 +453,8 @@ TEST_F(Placement, PressJustOffTheTopLeftIsIgnored)
     EXPECT_EQ(s.ShipStage, 3);
 }
 
-// Once the fleet is complete, presses with any button only set the cell: board, stage and screen stay.
+// Once the fleet is complete, presses with any button only set the cell: board, stage and screen
+// stay.
 TEST_F(Placement, PressesInTheBattlePhaseChangeNothing)
 {
     s.ShipStage = -1;
@@ -426,7 +465,8 @@ TEST_F(Placement, PressesInTheBattlePhaseChangeNothing)
     s.PlayerBoard.set(5, 5, CellHit);
     const Board before = s.PlayerBoard;
 
-    for (const TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+    for (const TMouseButton button :
+         {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
         for (const Cell c : {Cell{7, 7}, Cell{1, 1}, Cell{8, 8}, Cell{10, 1}}) {
             Press(button, c.x, c.y);
             EXPECT_EQ(s.CellX, c.x);
@@ -440,7 +480,8 @@ TEST_F(Placement, PressesInTheBattlePhaseChangeNothing)
     EXPECT_TRUE(view.log.empty());
 }
 
-// Positions off the image, as a drag delivers them, are ignored by every button without touching any cell.
+// Positions off the image, as a drag delivers them, are ignored by every button without touching
+// any cell.
 TEST_F(Placement, PressesOffTheImageAreIgnored)
 {
     Press(TMouseButton::mbLeft, 1, 1);
@@ -448,9 +489,11 @@ TEST_F(Placement, PressesOffTheImageAreIgnored)
     const Board before = s.PlayerBoard;
     view.Forget();
 
-    const std::pair<int, int> positions[] = {{-20, 50}, {50, -20}, {200, 50}, {50, 200}, {210, 210},
-                                             {-25, 290}, {290, -25}, {-4000, 7}, {7, 900000}};
-    for (const TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbMiddle, TMouseButton::mbRight}) {
+    const std::pair<int, int> positions[] = {{-20, 50},  {50, -20},  {200, 50},
+                                             {50, 200},  {210, 210}, {-25, 290},
+                                             {290, -25}, {-4000, 7}, {7, 900000}};
+    for (const TMouseButton button :
+         {TMouseButton::mbLeft, TMouseButton::mbMiddle, TMouseButton::mbRight}) {
         for (const auto& [px, py] : positions) {
             game.nash(button, px, py);
         }

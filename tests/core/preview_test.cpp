@@ -24,7 +24,10 @@ protected:
     }
 
     void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
-    void RightPress(int x, int y) { game.nash(TMouseButton::mbRight, CellMiddle(x), CellMiddle(y)); }
+    void RightPress(int x, int y)
+    {
+        game.nash(TMouseButton::mbRight, CellMiddle(x), CellMiddle(y));
+    }
 
     void PutShips(const std::vector<Cell>& cells)
     {
@@ -48,7 +51,8 @@ protected:
     }
 
     // A clearing pass: the colour set once, then a fill on every cell that holds none of `kept`.
-    std::vector<std::string> Clearing(const std::string& colour, const std::vector<CellCode>& kept) const
+    std::vector<std::string> Clearing(const std::string& colour,
+                                      const std::vector<CellCode>& kept) const
     {
         std::vector<std::string> calls{"brush Player " + colour};
         ForEachPlayingCell([&](int x, int y) {
@@ -60,7 +64,8 @@ protected:
     }
 
     // Painting of the preview: the colour set before each of its cells.
-    static std::vector<std::string> PreviewPaint(const std::string& colour, const std::vector<Cell>& cells)
+    static std::vector<std::string> PreviewPaint(const std::string& colour,
+                                                 const std::vector<Cell>& cells)
     {
         std::vector<std::string> calls;
         for (const Cell c : cells) {
@@ -106,11 +111,15 @@ struct ShapeCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PreviewShape : public Preview, public ::testing::WithParamInterface<ShapeCase> {};
 
-// The preview marks its length from the pointer in its orientation, past the edge too, and paints only the board's part.
+// The preview marks its length from the pointer in its orientation, past the edge too, and paints
+// only the board's part.
 TEST_P(PreviewShape, MarksTheShipAndPaintsItsPartOnTheBoard)
 {
     const ShapeCase& c = GetParam();
@@ -134,19 +143,56 @@ constexpr bool V = true;
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PreviewShape,
     ::testing::Values(
-        ShapeCase{"FourAcrossFromColumn9", 3, H, {9, 5}, {{9, 5}, {10, 5}, {11, 5}, {12, 5}}, {{9, 5}, {10, 5}}, "clRed"},
-        ShapeCase{"FourDownFromRow8", 3, V, {4, 8}, {{4, 8}, {4, 9}, {4, 10}, {4, 11}}, {{4, 8}, {4, 9}, {4, 10}}, "clYellow"},
-        ShapeCase{"FourAcrossFromTheCorner", 3, H, {10, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 10}}, {{10, 10}}, "clRed"},
-        ShapeCase{"FourDownFromTheCorner", 3, V, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {10, 13}}, {{10, 10}}, "clYellow"},
-        ShapeCase{"ThreeAcrossFromColumn10", 2, H, {10, 1}, {{10, 1}, {11, 1}, {12, 1}}, {{10, 1}}, "clRed"},
-        ShapeCase{"ThreeDownFromRow1", 2, V, {1, 1}, {{1, 1}, {1, 2}, {1, 3}}, {{1, 1}, {1, 2}, {1, 3}}, "clYellow"},
+        ShapeCase{"FourAcrossFromColumn9",
+                  3,
+                  H,
+                  {9, 5},
+                  {{9, 5}, {10, 5}, {11, 5}, {12, 5}},
+                  {{9, 5}, {10, 5}},
+                  "clRed"},
+        ShapeCase{"FourDownFromRow8",
+                  3,
+                  V,
+                  {4, 8},
+                  {{4, 8}, {4, 9}, {4, 10}, {4, 11}},
+                  {{4, 8}, {4, 9}, {4, 10}},
+                  "clYellow"},
+        ShapeCase{"FourAcrossFromTheCorner",
+                  3,
+                  H,
+                  {10, 10},
+                  {{10, 10}, {11, 10}, {12, 10}, {13, 10}},
+                  {{10, 10}},
+                  "clRed"},
+        ShapeCase{"FourDownFromTheCorner",
+                  3,
+                  V,
+                  {10, 10},
+                  {{10, 10}, {10, 11}, {10, 12}, {10, 13}},
+                  {{10, 10}},
+                  "clYellow"},
+        ShapeCase{"ThreeAcrossFromColumn10",
+                  2,
+                  H,
+                  {10, 1},
+                  {{10, 1}, {11, 1}, {12, 1}},
+                  {{10, 1}},
+                  "clRed"},
+        ShapeCase{"ThreeDownFromRow1",
+                  2,
+                  V,
+                  {1, 1},
+                  {{1, 1}, {1, 2}, {1, 3}},
+                  {{1, 1}, {1, 2}, {1, 3}},
+                  "clYellow"},
         ShapeCase{"TwoAcross", 1, H, {5, 5}, {{5, 5}, {6, 5}}, {{5, 5}, {6, 5}}, "clRed"},
         ShapeCase{"TwoDownFromRow10", 1, V, {7, 10}, {{7, 10}, {7, 11}}, {{7, 10}}, "clYellow"},
         ShapeCase{"OneAcross", 0, H, {1, 1}, {{1, 1}}, {{1, 1}}, "clRed"},
         ShapeCase{"OneDown", 0, V, {10, 10}, {{10, 10}}, {{10, 10}}, "clYellow"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// With a ship among the previewed cells nothing is marked; the cleared cells are blue and ships are not painted.
+// With a ship among the previewed cells nothing is marked; the cleared cells are blue and ships are
+// not painted.
 TEST_F(Preview, NoPreviewOverAShip)
 {
     s.ShipStage = 2;
@@ -176,10 +222,12 @@ TEST_F(Preview, PreviewShowsBesideAShip)
     EXPECT_EQ(view.Look(Surface::PlayerCanvas, 6, 6), "fill clRed");
 }
 
-// The next move wipes the old preview blue and leaves the ships as they are, in state and on screen.
+// The next move wipes the old preview blue and leaves the ships as they are, in state and on
+// screen.
 TEST_F(Preview, MovingRebuildsThePreview)
 {
-    game.nash(TMouseButton::mbLeft, CellMiddle(1), CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
+    game.nash(TMouseButton::mbLeft, CellMiddle(1),
+              CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
     Move(3, 3);
     view.Forget();
     const std::vector<std::string> expected =
@@ -209,10 +257,12 @@ TEST_F(Preview, MarginMarksStayAndAreNeverPainted)
     }
 }
 
-// A right press turns the ship, flashes the board green with the turned ship yellow and the ships grey; the next move restores blue.
+// A right press turns the ship, flashes the board green with the turned ship yellow and the ships
+// grey; the next move restores blue.
 TEST_F(Preview, RightPressTurnsAndFlashesGreen)
 {
-    game.nash(TMouseButton::mbLeft, CellMiddle(1), CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
+    game.nash(TMouseButton::mbLeft, CellMiddle(1),
+              CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
     Move(6, 3);
     view.Forget();
 
@@ -227,8 +277,8 @@ TEST_F(Preview, RightPressTurnsAndFlashesGreen)
             expected.push_back("fill Player " + CellName(x, y));
         }
     });
-    for (const auto& part : {PreviewPaint("clYellow", {{6, 3}, {6, 4}, {6, 5}}),
-                             PreviewPaint("clGray", fleet)}) {
+    for (const auto& part :
+         {PreviewPaint("clYellow", {{6, 3}, {6, 4}, {6, 5}}), PreviewPaint("clGray", fleet)}) {
         expected.insert(expected.end(), part.begin(), part.end());
     }
     EXPECT_EQ(view.log, expected);
@@ -244,7 +294,8 @@ TEST_F(Preview, RightPressTurnsAndFlashesGreen)
     EXPECT_EQ(view.Look(Surface::PlayerCanvas, 2, 10), "fill clGray");
 }
 
-// Two right presses restore the orientation; the ship stays yellow until the move makes it red again.
+// Two right presses restore the orientation; the ship stays yellow until the move makes it red
+// again.
 TEST_F(Preview, TwoRightPressesRestoreTheOrientation)
 {
     Move(6, 3);
@@ -267,10 +318,12 @@ TEST_F(Preview, TwoRightPressesRestoreTheOrientation)
     }
 }
 
-// A right press whose turned ship would cover a ship shows the green board and the grey ships, no preview.
+// A right press whose turned ship would cover a ship shows the green board and the grey ships, no
+// preview.
 TEST_F(Preview, RightPressOntoAShipShowsNoPreview)
 {
-    game.nash(TMouseButton::mbLeft, CellMiddle(1), CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
+    game.nash(TMouseButton::mbLeft, CellMiddle(1),
+              CellMiddle(10));  // the four-deck ship on (1,10)..(4,10)
     Move(1, 8);
     view.Forget();
 
@@ -283,7 +336,8 @@ TEST_F(Preview, RightPressOntoAShipShowsNoPreview)
     EXPECT_EQ(view.log, expected);
 }
 
-// In the battle phase a move wipes water and stray marks blue, marks nothing, and leaves ships and shots alone.
+// In the battle phase a move wipes water and stray marks blue, marks nothing, and leaves ships and
+// shots alone.
 TEST_F(Preview, BattlePhaseMovesOnlyWipeTheWater)
 {
     s.ShipStage = -1;
@@ -318,8 +372,9 @@ TEST_F(Preview, BattlePhaseMovesOnlyWipeTheWater)
 // A move off the image, as a drag delivers it, still wipes the board but marks nothing anywhere.
 TEST_F(Preview, MovesOffTheImageMarkNothing)
 {
-    const std::pair<int, int> positions[] = {{-1, 50}, {50, -19}, {-25, 50}, {50, -25}, {210, 50}, {50, 210}, {270, 270},
-                                             {-5000, 5000}, {5000, -5000}};
+    const std::pair<int, int> positions[] = {{-1, 50},   {50, -19},     {-25, 50},
+                                             {50, -25},  {210, 50},     {50, 210},
+                                             {270, 270}, {-5000, 5000}, {5000, -5000}};
     for (const auto& [px, py] : positions) {
         view.Forget();
         game.rastkor(px, py);

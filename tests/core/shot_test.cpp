@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
 #include "FleetRules.h"
+#include "Game.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -31,8 +31,8 @@ Board BoardOf(const std::vector<Coded>& cells)
 std::vector<std::string> Wounded(int x, int y)
 {
     const std::string cell = CellName(x, y);
-    return {"brush Computer clGray", "fill Computer " + cell, "pen Computer clRed", "cross Computer " + cell,
-            "pen Computer clBlack"};
+    return {"brush Computer clGray", "fill Computer " + cell, "pen Computer clRed",
+            "cross Computer " + cell, "pen Computer clBlack"};
 }
 
 std::vector<std::string> Sunk(int x, int y)
@@ -52,7 +52,8 @@ protected:
     void SetUp() override
     {
         s.ShipStage = -1;
-        for (const Cell c : {Cell{3, 5}, Cell{4, 5}, Cell{5, 5}, Cell{6, 5}, Cell{9, 1}, Cell{9, 2}, Cell{1, 10}}) {
+        for (const Cell c : {Cell{3, 5}, Cell{4, 5}, Cell{5, 5}, Cell{6, 5}, Cell{9, 1}, Cell{9, 2},
+                             Cell{1, 10}}) {
             s.ComputerBoard.set(c.x, c.y, CellShip);
         }
         for (const Cell c : {Cell{1, 1}, Cell{5, 5}, Cell{5, 6}}) {
@@ -80,11 +81,14 @@ TEST_F(Shot, MissPaintsAWhiteDotAndHandsTheTurnOver)
 
     EXPECT_EQ(s.ComputerBoard.at(2, 2), CellMiss);
     EXPECT_EQ(s.PlayerBoard.at(8, 8), CellMiss);
-    EXPECT_EQ(view.log, Joined({Missed(2, 2), {"random 10 -> 7", "random 10 -> 7", "brush Player clWhite", "dot Player 8,8"}}));
+    EXPECT_EQ(view.log, Joined({Missed(2, 2),
+                                {"random 10 -> 7", "random 10 -> 7", "brush Player clWhite",
+                                 "dot Player 8,8"}}));
     EXPECT_EQ(view.Look(Surface::ComputerCanvas, 2, 2), "fill clBlue dot clWhite");
 }
 
-// A hit on a longer ship paints the deck grey with a red cross, the pen back to black, and keeps the turn.
+// A hit on a longer ship paints the deck grey with a red cross, the pen back to black, and keeps
+// the turn.
 TEST_F(Shot, HitOnALongerShipShowsItWoundedAndKeepsTheTurn)
 {
     const Board player = s.PlayerBoard;
@@ -121,7 +125,8 @@ TEST_F(Shot, LastDeckTurnsTheWholeShipYellow)
     EXPECT_EQ(view.Look(Surface::ComputerCanvas, 9, 2), "fill clYellow");
 }
 
-// On (3,5)..(6,5) three hits leave three wounded decks, (3,5) finding (6,5) three cells on; the fourth sinks all.
+// On (3,5)..(6,5) three hits leave three wounded decks, (3,5) finding (6,5) three cells on; the
+// fourth sinks all.
 TEST_F(Shot, FourDeckShipStaysWoundedUntilItsLastDeck)
 {
     s.ComputerBoard.set(1, 1, CellMiss);  // every shot cell is repainted, not only the latest
@@ -159,7 +164,8 @@ TEST_F(Shot, RepeatedPressIsIgnored)
     }
 }
 
-// The computer's reply to a miss adds exactly one miss to the player's board, however many hits it makes.
+// The computer's reply to a miss adds exactly one miss to the player's board, however many hits it
+// makes.
 TEST_F(Shot, MissGivesAComputerTurnThatEndsWithOneMiss)
 {
     random.Append({0, 0, 0, 0, 4, 4, 9, 9});  // hit (1,1), (1,1) again, hit (5,5), miss (10,10)
@@ -172,7 +178,8 @@ TEST_F(Shot, MissGivesAComputerTurnThatEndsWithOneMiss)
     EXPECT_EQ(random.Remaining(), 0u);
 }
 
-// The shot on the fleet's last deck paints the sunk ship, then congratulates, and only then ends the game.
+// The shot on the fleet's last deck paints the sunk ship, then congratulates, and only then ends
+// the game.
 TEST_F(Shot, WinPaintsThenCongratulatesThenEndsTheGame)
 {
     for (const Cell c : {Cell{3, 5}, Cell{4, 5}, Cell{5, 5}, Cell{6, 5}, Cell{9, 1}, Cell{9, 2}}) {
@@ -184,8 +191,15 @@ TEST_F(Shot, WinPaintsThenCongratulatesThenEndsTheGame)
 
     ShootAt(1, 10);
 
-    EXPECT_EQ(view.log, Joined({Sunk(1, 10), Missed(2, 2), Sunk(3, 5), Sunk(4, 5), Sunk(5, 5), Sunk(6, 5), Sunk(9, 1),
-                                Sunk(9, 2), {"message Поздравляю!\rВы победили."}}));
+    EXPECT_EQ(view.log, Joined({Sunk(1, 10),
+                                Missed(2, 2),
+                                Sunk(3, 5),
+                                Sunk(4, 5),
+                                Sunk(5, 5),
+                                Sunk(6, 5),
+                                Sunk(9, 1),
+                                Sunk(9, 2),
+                                {"message Поздравляю!\rВы победили."}}));
     EXPECT_FALSE(overWhileShown) << "the game ends after the box is closed";
     EXPECT_TRUE(s.GameOver);
     EXPECT_TRUE(s.PlayerWon);
@@ -222,8 +236,9 @@ TEST_F(Shot, PressesOffTheImageAreIgnored)
 {
     const Board computer = s.ComputerBoard;
     const Board player = s.PlayerBoard;
-    const std::pair<int, int> positions[] = {{-1, 50}, {50, -19}, {-20, 50}, {50, -20}, {200, 50}, {50, 200}, {250, 250},
-                                             {-300, -300}, {-7000, 30}, {30, 700000}};
+    const std::pair<int, int> positions[] = {{-1, 50},    {50, -19},   {-20, 50},  {50, -20},
+                                             {200, 50},   {50, 200},   {250, 250}, {-300, -300},
+                                             {-7000, 30}, {30, 700000}};
     for (const auto& [px, py] : positions) {
         game.vistrel(px, py);
     }
@@ -240,11 +255,15 @@ struct SunkCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const SunkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SunkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ShipSunkCase : public ::testing::TestWithParam<SunkCase> {};
 
-// An intact deck up to three cells away along the row or column, over hit decks only, makes the deck wounded.
+// An intact deck up to three cells away along the row or column, over hit decks only, makes the
+// deck wounded.
 TEST_P(ShipSunkCase, LooksAlongTheRowAndColumnOverHitDecks)
 {
     Board board = BoardOf(GetParam().around);
@@ -258,30 +277,32 @@ constexpr CellCode X = CellHit;
 
 INSTANTIATE_TEST_SUITE_P(
     TwelveConditions, ShipSunkCase,
-    ::testing::Values(SunkCase{"C1_ShipRight", {{{6, 5}, S}}, false},
-                      SunkCase{"C2_ShipBelow", {{{5, 6}, S}}, false},
-                      SunkCase{"C3_ShipLeft", {{{4, 5}, S}}, false},
-                      SunkCase{"C4_ShipAbove", {{{5, 4}, S}}, false},
-                      SunkCase{"C5_HitThenShipRight", {{{6, 5}, X}, {{7, 5}, S}}, false},
-                      SunkCase{"C6_HitThenShipBelow", {{{5, 6}, X}, {{5, 7}, S}}, false},
-                      SunkCase{"C7_HitThenShipLeft", {{{4, 5}, X}, {{3, 5}, S}}, false},
-                      SunkCase{"C8_HitThenShipAbove", {{{5, 4}, X}, {{5, 3}, S}}, false},
-                      SunkCase{"C9_TwoHitsThenShipRight", {{{6, 5}, X}, {{7, 5}, X}, {{8, 5}, S}}, false},
-                      SunkCase{"C10_TwoHitsThenShipBelow", {{{5, 6}, X}, {{5, 7}, X}, {{5, 8}, S}}, false},
-                      SunkCase{"C11_TwoHitsThenShipLeft", {{{4, 5}, X}, {{3, 5}, X}, {{2, 5}, S}}, false},
-                      SunkCase{"C12_TwoHitsThenShipAbove", {{{5, 4}, X}, {{5, 3}, X}, {{5, 2}, S}}, false}),
+    ::testing::Values(
+        SunkCase{"C1_ShipRight", {{{6, 5}, S}}, false},
+        SunkCase{"C2_ShipBelow", {{{5, 6}, S}}, false},
+        SunkCase{"C3_ShipLeft", {{{4, 5}, S}}, false},
+        SunkCase{"C4_ShipAbove", {{{5, 4}, S}}, false},
+        SunkCase{"C5_HitThenShipRight", {{{6, 5}, X}, {{7, 5}, S}}, false},
+        SunkCase{"C6_HitThenShipBelow", {{{5, 6}, X}, {{5, 7}, S}}, false},
+        SunkCase{"C7_HitThenShipLeft", {{{4, 5}, X}, {{3, 5}, S}}, false},
+        SunkCase{"C8_HitThenShipAbove", {{{5, 4}, X}, {{5, 3}, S}}, false},
+        SunkCase{"C9_TwoHitsThenShipRight", {{{6, 5}, X}, {{7, 5}, X}, {{8, 5}, S}}, false},
+        SunkCase{"C10_TwoHitsThenShipBelow", {{{5, 6}, X}, {{5, 7}, X}, {{5, 8}, S}}, false},
+        SunkCase{"C11_TwoHitsThenShipLeft", {{{4, 5}, X}, {{3, 5}, X}, {{2, 5}, S}}, false},
+        SunkCase{"C12_TwoHitsThenShipAbove", {{{5, 4}, X}, {{5, 3}, X}, {{5, 2}, S}}, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Sunk, ShipSunkCase,
-    ::testing::Values(SunkCase{"Alone", {}, true},
-                      SunkCase{"AllFourDecksHit", {{{6, 5}, X}, {{7, 5}, X}, {{8, 5}, X}}, true},
-                      SunkCase{"HitsOnBothSides", {{{4, 5}, X}, {{6, 5}, X}}, true},
-                      SunkCase{"MissBetween", {{{6, 5}, CellMiss}, {{7, 5}, S}}, true},
-                      SunkCase{"WaterBetween", {{{5, 6}, CellEmpty}, {{5, 7}, S}}, true},
-                      SunkCase{"MarkBetween", {{{4, 5}, CellMark}, {{3, 5}, S}}, true},
-                      SunkCase{"ShipFourCellsAway", {{{5, 4}, X}, {{5, 3}, X}, {{5, 2}, X}, {{5, 1}, S}}, true},
-                      SunkCase{"ShipOnlyDiagonal", {{{6, 6}, S}, {{4, 4}, S}, {{6, 4}, S}, {{4, 6}, S}}, true}),
+    ::testing::Values(
+        SunkCase{"Alone", {}, true},
+        SunkCase{"AllFourDecksHit", {{{6, 5}, X}, {{7, 5}, X}, {{8, 5}, X}}, true},
+        SunkCase{"HitsOnBothSides", {{{4, 5}, X}, {{6, 5}, X}}, true},
+        SunkCase{"MissBetween", {{{6, 5}, CellMiss}, {{7, 5}, S}}, true},
+        SunkCase{"WaterBetween", {{{5, 6}, CellEmpty}, {{5, 7}, S}}, true},
+        SunkCase{"MarkBetween", {{{4, 5}, CellMark}, {{3, 5}, S}}, true},
+        SunkCase{"ShipFourCellsAway", {{{5, 4}, X}, {{5, 3}, X}, {{5, 2}, X}, {{5, 1}, S}}, true},
+        SunkCase{"ShipOnlyDiagonal", {{{6, 6}, S}, {{4, 4}, S}, {{6, 4}, S}, {{4, 6}, S}}, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct EdgeCase {
@@ -292,11 +313,15 @@ struct EdgeCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ShipSunkAtTheEdge : public ::testing::TestWithParam<EdgeCase> {};
 
-// Past column or row 1 the test reads water, never another cell of the storage; past 10 it reads the margin as stored.
+// Past column or row 1 the test reads water, never another cell of the storage; past 10 it reads
+// the margin as stored.
 TEST_P(ShipSunkAtTheEdge, ReadsOutsideAsWaterAndTheMarginAsStored)
 {
     Board board = BoardOf(GetParam().cells);
@@ -320,9 +345,15 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"TopLeftCorner", {1, 1}, {{{1, 2}, X}}, true},
         EdgeCase{"Column10ReadsTheMargin", {10, 5}, {{{11, 5}, S}}, false},
         EdgeCase{"Column10ReadsTheMarginTwoOn", {10, 5}, {{{11, 5}, X}, {{12, 5}, S}}, false},
-        EdgeCase{"Column10ReadsTheMarginThreeOn", {10, 5}, {{{11, 5}, X}, {{12, 5}, X}, {{13, 5}, S}}, false},
+        EdgeCase{"Column10ReadsTheMarginThreeOn",
+                 {10, 5},
+                 {{{11, 5}, X}, {{12, 5}, X}, {{13, 5}, S}},
+                 false},
         EdgeCase{"Row10ReadsTheMargin", {5, 10}, {{{5, 11}, S}}, false},
-        EdgeCase{"Row10ReadsTheMarginThreeOn", {5, 10}, {{{5, 11}, X}, {{5, 12}, X}, {{5, 13}, S}}, false},
+        EdgeCase{"Row10ReadsTheMarginThreeOn",
+                 {5, 10},
+                 {{{5, 11}, X}, {{5, 12}, X}, {{5, 13}, S}},
+                 false},
         EdgeCase{"Column10WithAnEmptyMargin", {10, 10}, {{{9, 10}, X}}, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -332,7 +363,10 @@ struct EdgeShip {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const EdgeShip& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeShip& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EdgeShipShots : public ::testing::TestWithParam<EdgeShip> {};
 
@@ -363,15 +397,15 @@ TEST_P(EdgeShipShots, StaysWoundedUntilTheLastDeck)
     EXPECT_FALSE(s.GameOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ships, EdgeShipShots,
-    ::testing::Values(EdgeShip{"DownColumn1", {{1, 1}, {1, 3}, {1, 2}}},
-                      EdgeShip{"AlongRow1", {{4, 1}, {1, 1}, {2, 1}, {3, 1}}},
-                      EdgeShip{"DownColumn10", {{10, 10}, {10, 7}, {10, 8}, {10, 9}}},
-                      EdgeShip{"AlongRow10", {{8, 10}, {10, 10}, {9, 10}}},
-                      EdgeShip{"OneDeckTopRight", {{10, 1}}},
-                      EdgeShip{"OneDeckBottomLeft", {{1, 10}}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ships, EdgeShipShots,
+                         ::testing::Values(EdgeShip{"DownColumn1", {{1, 1}, {1, 3}, {1, 2}}},
+                                           EdgeShip{"AlongRow1", {{4, 1}, {1, 1}, {2, 1}, {3, 1}}},
+                                           EdgeShip{"DownColumn10",
+                                                    {{10, 10}, {10, 7}, {10, 8}, {10, 9}}},
+                                           EdgeShip{"AlongRow10", {{8, 10}, {10, 10}, {9, 10}}},
+                                           EdgeShip{"OneDeckTopRight", {{10, 1}}},
+                                           EdgeShip{"OneDeckBottomLeft", {{1, 10}}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct FleetCase {
     const char* name;
@@ -380,11 +414,15 @@ struct FleetCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const FleetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FleetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FleetDestroyedCase : public ::testing::TestWithParam<FleetCase> {};
 
-// A fleet is destroyed when no intact deck is left in the playing area; the margin is not looked at.
+// A fleet is destroyed when no intact deck is left in the playing area; the margin is not looked
+// at.
 TEST_P(FleetDestroyedCase, CountsOnlyIntactDecksOfThePlayingArea)
 {
     EXPECT_EQ(FleetDestroyed(BoardOf(GetParam().cells)), GetParam().destroyed);
@@ -392,11 +430,12 @@ TEST_P(FleetDestroyedCase, CountsOnlyIntactDecksOfThePlayingArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, FleetDestroyedCase,
-    ::testing::Values(FleetCase{"Empty", {}, true},
-                      FleetCase{"OnlyShots", {{{1, 1}, X}, {{2, 2}, CellMiss}, {{3, 3}, CellMark}}, true},
-                      FleetCase{"DeckAtTheLastCell", {{{10, 10}, S}}, false},
-                      FleetCase{"DeckAtTheFirstCell", {{{1, 1}, S}, {{1, 2}, X}}, false},
-                      FleetCase{"DecksOnlyInTheMargin", {{{11, 1}, S}, {{1, 11}, S}, {{14, 14}, S}}, true}),
+    ::testing::Values(
+        FleetCase{"Empty", {}, true},
+        FleetCase{"OnlyShots", {{{1, 1}, X}, {{2, 2}, CellMiss}, {{3, 3}, CellMark}}, true},
+        FleetCase{"DeckAtTheLastCell", {{{10, 10}, S}}, false},
+        FleetCase{"DeckAtTheFirstCell", {{{1, 1}, S}, {{1, 2}, X}}, false},
+        FleetCase{"DecksOnlyInTheMargin", {{{11, 1}, S}, {{1, 11}, S}, {{14, 14}, S}}, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -151,7 +151,7 @@ struct Sequence {
     bool battle;
     const char* script;
     const char* reached;
-    Holder holder; // afterwards
+    Holder holder;  // afterwards
 
     friend void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
 };
@@ -233,4 +233,4 @@ INSTANTIATE_TEST_SUITE_P(
                  Holder::Nobody}),
     [](const ::testing::TestParamInfo<Sequence>& param) { return std::string(param.param.name); });
 
-} // namespace
+}  // namespace

@@ -90,7 +90,8 @@ AllowedPictures Allow(std::initializer_list<CellPicture> pictures)
 std::string PictureName(CellPicture picture)
 {
     const CellLook look = LookOf(picture);
-    return ColorName(look.fill) + (look.dot ? "+dot" : "") + (look.cross ? "+cross " + ColorName(*look.cross) : "");
+    return ColorName(look.fill) + (look.dot ? "+dot" : "") +
+           (look.cross ? "+cross " + ColorName(*look.cross) : "");
 }
 
 AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool battle)
@@ -123,8 +124,9 @@ AllowedPictures PicturesFor(Side side, const Board& board, int x, int y, bool ba
 
 namespace {
 
-// Whether the cell at `origin` (a row of the surface is 200 pixels long) shows exactly `words`. Every
-// pixel is compared without a branch, which the compiler turns into a few wide comparisons a row.
+// Whether the cell at `origin` (a row of the surface is 200 pixels long) shows exactly `words`.
+// Every pixel is compared without a branch, which the compiler turns into a few wide comparisons a
+// row.
 bool Shows(const std::uint32_t* origin, const Words& words)
 {
     std::uint32_t differ = 0;
@@ -144,8 +146,8 @@ bool ShowsOneOf(const PixelSurface& surface, int x, int y, const AllowedPictures
         return false;
     }
     const std::uint32_t* origin = surface.bits() + (y - 1) * 20 * 200 + (x - 1) * 20;
-    // Two pixels tell most pictures apart (the fill beside the ring, and the middle, which a dot or a
-    // cross covers), so only a likely picture is compared in full.
+    // Two pixels tell most pictures apart (the fill beside the ring, and the middle, which a dot or
+    // a cross covers), so only a likely picture is compared in full.
     constexpr std::size_t fillAt = 10 * 20 + 2;
     constexpr std::size_t middleAt = 9 * 20 + 9;
     const std::uint32_t fill = origin[10 * 200 + 2];

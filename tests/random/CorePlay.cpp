@@ -70,8 +70,11 @@ std::optional<CoreEvent> CoreEvent::Parse(const std::string& line)
 }
 
 CorePlay::CorePlay(std::uint64_t seed)
-    : view_([this](const std::string& rule, const std::string& detail) { faults_.push_back({rule, detail}); }),
-      random_([next = seed]() mutable { return next++; }), game_(state_, view_.Canvases(), view_, random_)
+    : view_([this](const std::string& rule, const std::string& detail) {
+          faults_.push_back({rule, detail});
+      }),
+      random_([next = seed]() mutable { return next++; }),
+      game_(state_, view_.Canvases(), view_, random_)
 {
     game_.FormCreate();
 }
@@ -93,7 +96,8 @@ std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
     effects.messages = view_.TakeMessages();
     std::vector<Violation> found = std::exchange(faults_, {});
     CheckState(before, state_, effects, found);
-    CheckPictures(state_, *view_.Canvas(Surface::PlayerCanvas), view_.Canvas(Surface::ComputerCanvas), found);
+    CheckPictures(state_, *view_.Canvas(Surface::PlayerCanvas),
+                  view_.Canvas(Surface::ComputerCanvas), found);
     const int image2Height = view_.Height(Control::Image2);
     if ((image2Height == 200) != (state_.ShipStage < 0)) {
         found.push_back({"computer's board shown in the wrong phase",

@@ -13,23 +13,23 @@
 #include "PixelSurface.h"
 
 struct Violation {
-    std::string rule;   // the same short name for every instance of one fault
-    std::string detail; // where and how
+    std::string rule;    // the same short name for every instance of one fault
+    std::string detail;  // where and how
 
     std::string Text() const { return rule + ": " + detail; }
 };
 
 // What an event did besides changing the state, as the harness saw it.
 struct EventEffects {
-    bool newGame = false;              // "Новая игра" ran during the event
-    std::vector<std::string> messages; // the end-of-game boxes opened during it
+    bool newGame = false;               // "Новая игра" ran during the event
+    std::vector<std::string> messages;  // the end-of-game boxes opened during it
 };
 
 // What a session of random play went through, for its report.
 struct PlayTally {
     int wins = 0;
     int losses = 0;
-    int realBoxes = 0; // end-of-game boxes shown as the program shows them, closed by a key
+    int realBoxes = 0;  // end-of-game boxes shown as the program shows them, closed by a key
 
     void Add(const PlayTally& other)
     {

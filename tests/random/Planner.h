@@ -12,10 +12,10 @@
 
 struct Intent {
     enum class Kind {
-        Place,   // put the next ship at (x, y), turned first when `vertical` differs
-        Fire,    // shoot at cell (x, y) of the computer's board
-        NewGame, // F2 or the menu
-        Noise,   // anything at all
+        Place,    // put the next ship at (x, y), turned first when `vertical` differs
+        Fire,     // shoot at cell (x, y) of the computer's board
+        NewGame,  // F2 or the menu
+        Noise,    // anything at all
     };
     Kind kind = Kind::Noise;
     int x = 1;
@@ -41,6 +41,6 @@ private:
     int game_ = -1;
     Aim aim_ = Aim::Win;
     double noise_ = 0.2;
-    int interruptAt_ = -1; // steps into the game at which a new game cuts it short; −1 never
+    int interruptAt_ = -1;  // steps into the game at which a new game cuts it short; −1 never
     int steps_ = 0;
 };

@@ -4,12 +4,13 @@
 // PlayMain.h: the command line shared by the random plays: runs seeded episodes, and on a
 // failure prints the seed, the command that replays it, and the event list shrunk to a few.
 //
-//   PROGRAM [--events N] [--episode-events N] [--shard K]   run, base seed from ZALPORAMA_SEED or
-//   the clock PROGRAM --seed S [--episode-events N]                    replay one episode and
-//   shrink its failure PROGRAM --replay FILE                                    run the events
-//   listed in FILE, one a line,
-//                                                            and shrink them if they fail
-//                                                            (--no-shrink: don't)
+//   PROGRAM [--events N] [--episode-events N] [--shard K]
+//       run; the base seed comes from ZALPORAMA_SEED, or else from the clock
+//   PROGRAM --seed S [--episode-events N]
+//       replay one episode and shrink its failure
+//   PROGRAM --replay FILE
+//       run the events listed in FILE, one a line, and shrink them if they fail
+//       (--no-shrink: don't)
 #pragma once
 
 #include <chrono>
@@ -27,7 +28,7 @@
 #include "Shrink.h"
 
 struct PlayOptions {
-    long long events = 100000; // in all, over the episodes
+    long long events = 100000;  // in all, over the episodes
     int episodeEvents = 4000;
     int shard = 0;
     std::optional<std::uint64_t> seed;
@@ -55,7 +56,7 @@ inline PlayOptions ParsePlayOptions(int argc, char** argv)
             o.shrink = false;
             continue;
         } else {
-            continue; // options of the toolkit, such as -platform
+            continue;  // options of the toolkit, such as -platform
         }
         ++i;
     }
@@ -73,7 +74,7 @@ inline std::uint64_t BaseSeed()
 }
 
 struct PlayFailure {
-    std::size_t index = 0; // of the event after which the violations showed
+    std::size_t index = 0;  // of the event after which the violations showed
     std::vector<Violation> violations;
 
     bool Breaks(const std::string& rule) const

@@ -41,7 +41,8 @@ std::string WindowEvent::Text() const
     }
     switch (kind) {
     case Kind::Move:
-        // Appended piece by piece: GCC 12 warns wrongly on a literal plus a string (its bug 105651).
+        // Appended piece by piece: GCC 12 warns wrongly on a literal plus a string (its bug
+        // 105651).
         if (place == Place::MenuGame) {
             text += " menu-game";
         } else if (place == Place::MenuNewGame) {
@@ -51,7 +52,8 @@ std::string WindowEvent::Text() const
         }
         break;
     case Kind::Key:
-        text.append(" ").append(QKeySequence(key).toString(QKeySequence::PortableText).toStdString());
+        text.append(" ").append(
+            QKeySequence(key).toString(QKeySequence::PortableText).toStdString());
         break;
     default:
         for (const auto& [b, name] : Buttons) {

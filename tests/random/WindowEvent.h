@@ -46,7 +46,7 @@ struct WindowEvent {
     int x = 0;
     int y = 0;
     Qt::MouseButton button = Qt::LeftButton;
-    int key = 0; // a Qt::Key with Qt::KeyboardModifiers or'ed in
+    int key = 0;  // a Qt::Key with Qt::KeyboardModifiers or'ed in
     Box box = Box::Injected;
 
     // "move 120,45", "move menu-newgame", "press left", "double back", "key Shift+F2 box=enter"

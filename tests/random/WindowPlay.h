@@ -60,7 +60,7 @@ private:
     int games_ = 0;
     WindowEvent::Box box_ = WindowEvent::Box::Injected;
     EventEffects effects_;
-    std::vector<Violation> seen_; // found while the event was being handled
+    std::vector<Violation> seen_;  // found while the event was being handled
 };
 
 // Stray input and the planner's intents, as a person's mouse and keys.
@@ -90,5 +90,5 @@ private:
 
     Rng rng_;
     Planner planner_;
-    std::vector<WindowEvent> plan_; // taken from the back
+    std::vector<WindowEvent> plan_;  // taken from the back
 };

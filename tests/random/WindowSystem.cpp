@@ -76,7 +76,7 @@ void WindowSystem::Move(QPoint global)
 {
     pointer_ = global;
     if (foreign_ != Qt::NoButton) {
-        return; // another client's grab takes the pointer
+        return;  // another client's grab takes the pointer
     }
     if (QWindow* window = Receiver()) {
         Deliver(window, QEvent::MouseMove, Qt::NoButton, ours_);

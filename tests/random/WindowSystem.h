@@ -13,9 +13,9 @@
 // but Escape and F2.
 #pragma once
 
+#include <QMenuBar>
 #include <QPoint>
 #include <QPointer>
-#include <QMenuBar>
 #include <QWindow>
 
 class WindowSystem {
@@ -46,9 +46,9 @@ private:
 
     QPointer<QWindow> main_;
     QPointer<QMenuBar> bar_;
-    QPointer<QWindow> grab_; // the window that had the first press of the buttons held
+    QPointer<QWindow> grab_;  // the window that had the first press of the buttons held
     QPoint pointer_{-5000, -5000};
-    Qt::MouseButtons ours_;    // held, delivered to our windows
-    Qt::MouseButtons foreign_; // held, pressed where none of our windows was
+    Qt::MouseButtons ours_;     // held, delivered to our windows
+    Qt::MouseButtons foreign_;  // held, pressed where none of our windows was
     bool doubleClicking_ = false;
 };

@@ -113,4 +113,4 @@ TEST(BoardCanvases, SurfacesAreApart)
     }));
 }
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ struct Ship {
 };
 
 // The player's fleet, longest first, all along the rows 1, 3 and 5: the rows 6 … 10 are water.
-constexpr Ship PlayerFleet[] = {{1, 1, 4}, {6, 1, 3}, {1, 3, 3}, {5, 3, 2},  {8, 3, 2},
+constexpr Ship PlayerFleet[] = {{1, 1, 4}, {6, 1, 3}, {1, 3, 3}, {5, 3, 2}, {8, 3, 2},
                                 {1, 5, 2}, {4, 5, 1}, {6, 5, 1}, {8, 5, 1}, {10, 5, 1}};
 
 bool IsPlayerDeck(int x, int y)
@@ -71,7 +71,9 @@ std::function<CellLook(int, int)> GridWith(std::vector<Marked> marked, TColor ba
 // The computer's fleets are drawn freely; its shots are queued by each test.
 struct BoardPictures : ::testing::Test {
     GameState state;
-    SurfaceView view{[](const std::string& rule, const std::string& detail) { ADD_FAILURE() << rule << ": " << detail; }};
+    SurfaceView view{[](const std::string& rule, const std::string& detail) {
+        ADD_FAILURE() << rule << ": " << detail;
+    }};
     ScriptedRandom random;
     Game game{state, view.Canvases(), view, random};
 
@@ -95,7 +97,10 @@ struct BoardPictures : ::testing::Test {
     const PixelSurface& Computer() const { return Canvas(Surface::ComputerCanvas); }
 
     void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
-    void Press(TMouseButton button, int x, int y) { game.nash(button, CellMiddle(x), CellMiddle(y)); }
+    void Press(TMouseButton button, int x, int y)
+    {
+        game.nash(button, CellMiddle(x), CellMiddle(y));
+    }
     // The pointer comes to the cell before the press, as it must with a real mouse.
     void PlaceShip(const Ship& ship)
     {
@@ -137,10 +142,9 @@ struct BoardPictures : ::testing::Test {
         std::vector<Cell> decks;
         for (const Cell c : ComputerCells(CellShip)) {
             const Board& board = state.ComputerBoard;
-            const bool neighbour = board.at(c.x + 1, c.y) == CellShip ||
-                                   board.at(c.x - 1, c.y) == CellShip ||
-                                   board.at(c.x, c.y + 1) == CellShip ||
-                                   board.at(c.x, c.y - 1) == CellShip;
+            const bool neighbour =
+                board.at(c.x + 1, c.y) == CellShip || board.at(c.x - 1, c.y) == CellShip ||
+                board.at(c.x, c.y + 1) == CellShip || board.at(c.x, c.y - 1) == CellShip;
             if (neighbour == withNeighbour) {
                 decks.push_back(c);
             }
@@ -306,9 +310,9 @@ TEST_F(BoardPictures, WoundedDeckOnComputerBoard)
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook}, {miss, Dotted(clBlue)}})));
 
     Shoot(single);
-    EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook},
-                                                   {miss, Dotted(clBlue)},
-                                                   {single, GridCell(clYellow)}})));
+    EXPECT_TRUE(MatchesBoard(
+        Computer(),
+        GridWith({{w, woundedLook}, {miss, Dotted(clBlue)}, {single, GridCell(clYellow)}})));
     EXPECT_EQ(Computer().penColor(), clBlack);
 }
 
@@ -372,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PreviewCase {
     const char* name;
     void (*play)(BoardPictures&);
-    std::vector<Cell> shown;   // the preview's cells on the board
+    std::vector<Cell> shown;  // the preview's cells on the board
     TColor shownColor;
     TColor water;              // what the cells around the preview show
     std::vector<Cell> margin;  // preview marks the state keeps past the board
@@ -407,15 +411,21 @@ TEST_P(Preview, ShowsOnlyTheCellsOnTheBoard)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Preview,
     ::testing::Values(
-        PreviewCase{"RedPastColumn10", [](BoardPictures& f) { f.Move(9, 1); },
-                    {{9, 1}, {10, 1}}, clRed, clBlue, {{11, 1}, {12, 1}}},
+        PreviewCase{"RedPastColumn10",
+                    [](BoardPictures& f) { f.Move(9, 1); },
+                    {{9, 1}, {10, 1}},
+                    clRed,
+                    clBlue,
+                    {{11, 1}, {12, 1}}},
         // The turn flashes the board green and shows the turned ship yellow.
         PreviewCase{"TurnedPastRow10",
                     [](BoardPictures& f) {
                         f.Move(10, 8);
                         f.Press(TMouseButton::mbRight, 10, 8);
                     },
-                    {{10, 8}, {10, 9}, {10, 10}}, clYellow, clGreen,
+                    {{10, 8}, {10, 9}, {10, 10}},
+                    clYellow,
+                    clGreen,
                     {{11, 8}, {12, 8}, {13, 8}, {10, 11}}},
         PreviewCase{"YellowOnLastRow",
                     [](BoardPictures& f) {
@@ -423,12 +433,23 @@ INSTANTIATE_TEST_SUITE_P(
                         f.Press(TMouseButton::mbRight, 5, 5);
                         f.Move(3, 10);
                     },
-                    {{3, 10}}, clYellow, clBlue, {{3, 11}, {3, 12}, {3, 13}}},
+                    {{3, 10}},
+                    clYellow,
+                    clBlue,
+                    {{3, 11}, {3, 12}, {3, 13}}},
         // Positions off the image, as a drag past its edges reports them: no ship to show.
-        PreviewCase{"PointerPastRightEdge", [](BoardPictures& f) { f.game.rastkor(205, 30); },
-                    {}, clRed, clBlue, {}},
-        PreviewCase{"PointerPastLeftEdge", [](BoardPictures& f) { f.game.rastkor(-25, 30); },
-                    {}, clRed, clBlue, {}}),
+        PreviewCase{"PointerPastRightEdge",
+                    [](BoardPictures& f) { f.game.rastkor(205, 30); },
+                    {},
+                    clRed,
+                    clBlue,
+                    {}},
+        PreviewCase{"PointerPastLeftEdge",
+                    [](BoardPictures& f) { f.game.rastkor(-25, 30); },
+                    {},
+                    clRed,
+                    clBlue,
+                    {}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

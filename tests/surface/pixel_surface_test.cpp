@@ -61,7 +61,10 @@ struct CellCase {
     int x;
     int y;
 
-    friend void PrintTo(const CellCase& c, std::ostream* out) { *out << "cell " << c.x << ", " << c.y; }
+    friend void PrintTo(const CellCase& c, std::ostream* out)
+    {
+        *out << "cell " << c.x << ", " << c.y;
+    }
 };
 
 std::string CellName(const ::testing::TestParamInfo<CellCase>& info)
@@ -116,6 +119,8 @@ TEST_P(PixelSurfaceRectangle, CoversUpToButNotIncludingTheFarCorner)
     EXPECT_TRUE(MatchesArt(surface, c.art));
 }
 
+// Each picture stays one row of pixels a line, as it looks.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PixelSurfaceRectangle,
     ::testing::Values(
@@ -158,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "PPP..",
                        "....."}}),
     [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
 
 struct LineCase {
     const char* name;
@@ -182,6 +188,8 @@ TEST_P(PixelSurfaceLine, StopsOnePixelShortOfItsEnd)
     EXPECT_TRUE(MatchesArt(surface, c.art));
 }
 
+// Each picture stays one row of pixels a line, as it looks.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PixelSurfaceLine,
     ::testing::Values(
@@ -235,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "....P.",
                   "......"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
+// clang-format on
 
 class PixelSurfaceFillCell : public ::testing::TestWithParam<CellCase> {};
 
@@ -264,13 +273,12 @@ TEST(PixelSurfaceFillCellGrid, NeighboursShareATwoPixelLine)
         TColor color;
     };
     // Across the line between columns 3 and 4 on row 70, and between rows 4 and 5 on column 50.
-    for (const Expected e : {Expected{57, 70, clBlue}, Expected{58, 70, clBlue},
-                             Expected{59, 70, clBlack}, Expected{60, 70, clBlack},
-                             Expected{61, 70, clBlue}, Expected{50, 78, clBlue},
-                             Expected{50, 79, clBlack}, Expected{50, 80, clBlack},
-                             Expected{50, 81, clBlue}, Expected{59, 79, clBlack},
-                             Expected{60, 80, clBlack}, Expected{39, 70, Background},
-                             Expected{40, 70, clBlack}, Expected{80, 70, Background}}) {
+    for (const Expected e :
+         {Expected{57, 70, clBlue}, Expected{58, 70, clBlue}, Expected{59, 70, clBlack},
+          Expected{60, 70, clBlack}, Expected{61, 70, clBlue}, Expected{50, 78, clBlue},
+          Expected{50, 79, clBlack}, Expected{50, 80, clBlack}, Expected{50, 81, clBlue},
+          Expected{59, 79, clBlack}, Expected{60, 80, clBlack}, Expected{39, 70, Background},
+          Expected{40, 70, clBlack}, Expected{80, 70, Background}}) {
         EXPECT_EQ(surface.pixel(e.x, e.y), e.color) << "pixel (" << e.x << ", " << e.y << ")";
     }
     EXPECT_TRUE(MatchesBoard(surface, [](int x, int y) {
@@ -333,9 +341,8 @@ TEST_P(PixelSurfaceCrossCell, ChangesExactlyTheTwoDiagonals)
         diagonals.push_back({20 * x - 20 + 1 + k, 20 * y - 20 + 1 + k});
         diagonals.push_back({20 * x - 20 + 19 - k, 20 * y - 20 + 1 + k});
     }
-    std::sort(diagonals.begin(), diagonals.end(), [](PixelXY a, PixelXY b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(diagonals.begin(), diagonals.end(),
+              [](PixelXY a, PixelXY b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     diagonals.erase(std::unique(diagonals.begin(), diagonals.end()), diagonals.end());
     ASSERT_EQ(diagonals.size(), 35u);
     EXPECT_EQ(ChangedPixels(grey, surface), diagonals);
@@ -347,13 +354,14 @@ TEST_P(PixelSurfaceCrossCell, ChangesExactlyTheTwoDiagonals)
         TColor color;
     };
     // The second diagonal starts on the ring, the first stays off it.
-    for (const Expected e : {Expected{19, 1, clRed}, Expected{1, 1, clRed}, Expected{18, 18, clRed},
-                             Expected{2, 18, clRed}, Expected{10, 10, clRed},
-                             Expected{0, 0, clBlack}, Expected{19, 19, clBlack},
-                             Expected{1, 19, clBlack}, Expected{0, 19, clBlack},
-                             Expected{19, 0, clBlack}, Expected{18, 1, clGray},
-                             Expected{1, 18, clGray}, Expected{1, 2, clGray}}) {
-        EXPECT_EQ(surface.pixel(left + e.u, top + e.v), e.color) << "u,v (" << e.u << ", " << e.v << ")";
+    for (const Expected e :
+         {Expected{19, 1, clRed}, Expected{1, 1, clRed}, Expected{18, 18, clRed},
+          Expected{2, 18, clRed}, Expected{10, 10, clRed}, Expected{0, 0, clBlack},
+          Expected{19, 19, clBlack}, Expected{1, 19, clBlack}, Expected{0, 19, clBlack},
+          Expected{19, 0, clBlack}, Expected{18, 1, clGray}, Expected{1, 18, clGray},
+          Expected{1, 2, clGray}}) {
+        EXPECT_EQ(surface.pixel(left + e.u, top + e.v), e.color)
+            << "u,v (" << e.u << ", " << e.v << ")";
     }
     CellLook look = GridCell(clGray);
     look.cross = clRed;
@@ -378,15 +386,15 @@ TEST(PixelSurfaceColours, CarryOverBetweenCalls)
     EXPECT_EQ(surface.brushColor(), clYellow);
     EXPECT_EQ(surface.penColor(), clBlack);
 
-    EXPECT_EQ(surface.pixel(20, 5), clRed);     // ring of (2, 1)
-    EXPECT_EQ(surface.pixel(30, 10), clBlue);   // inside of (2, 1)
-    EXPECT_EQ(surface.pixel(40, 0), clRed);     // ring of (3, 1)
-    EXPECT_EQ(surface.pixel(50, 10), clYellow); // inside of (3, 1)
-    EXPECT_EQ(surface.pixel(65, 5), clRed);     // ring of the dot in (4, 1)
-    EXPECT_EQ(surface.pixel(70, 10), clYellow); // inside of that dot
-    EXPECT_EQ(surface.pixel(85, 5), clBlack);   // ring of the dot in (5, 1)
-    EXPECT_EQ(surface.pixel(90, 10), clYellow); // inside of that dot
-    EXPECT_EQ(surface.pixel(0, 0), Background); // the cross leaves the corner alone
+    EXPECT_EQ(surface.pixel(20, 5), clRed);      // ring of (2, 1)
+    EXPECT_EQ(surface.pixel(30, 10), clBlue);    // inside of (2, 1)
+    EXPECT_EQ(surface.pixel(40, 0), clRed);      // ring of (3, 1)
+    EXPECT_EQ(surface.pixel(50, 10), clYellow);  // inside of (3, 1)
+    EXPECT_EQ(surface.pixel(65, 5), clRed);      // ring of the dot in (4, 1)
+    EXPECT_EQ(surface.pixel(70, 10), clYellow);  // inside of that dot
+    EXPECT_EQ(surface.pixel(85, 5), clBlack);    // ring of the dot in (5, 1)
+    EXPECT_EQ(surface.pixel(90, 10), clYellow);  // inside of that dot
+    EXPECT_EQ(surface.pixel(0, 0), Background);  // the cross leaves the corner alone
 }
 
 class PixelSurfaceCorner : public ::testing::TestWithParam<CellCase> {};

@@ -80,25 +80,24 @@ TEST_P(RowFill, MatchesThePixelByPixelRaster)
     EXPECT_TRUE(SamePixels(surface, reference));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RowFill,
-    ::testing::Values(RasterCase{"Inside", 9, 7, 2, 1, 7, 6},
-                      RasterCase{"WholeSurface", 9, 7, 0, 0, 9, 7},
-                      RasterCase{"OverhangsEverySide", 9, 7, -3, -2, 12, 10},
-                      RasterCase{"RingOffTheLeft", 9, 7, -1, 1, 5, 5},
-                      RasterCase{"RingOffTheRight", 9, 7, 4, 1, 10, 5},
-                      RasterCase{"RingOffTheTop", 9, 7, 1, -1, 5, 4},
-                      RasterCase{"RingOffTheBottom", 9, 7, 1, 3, 5, 8},
-                      RasterCase{"OnlyTheFarColumnShows", 9, 7, -5, 2, 1, 5},
-                      RasterCase{"OnlyTheFarRowShows", 9, 7, 2, -5, 6, 1},
-                      RasterCase{"OneColumn", 9, 7, 4, 0, 5, 7},
-                      RasterCase{"OneRow", 9, 7, 0, 3, 9, 4},
-                      RasterCase{"TwoByTwo", 9, 7, 3, 3, 5, 5},
-                      RasterCase{"BesideTheSurface", 9, 7, 9, 0, 12, 7},
-                      RasterCase{"Reversed", 9, 7, 6, 5, 2, 1},
-                      RasterCase{"NoHeight", 9, 7, 1, 3, 6, 3},
-                      RasterCase{"OnAnEmptySurface", 0, 0, -1, -1, 2, 2}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RowFill,
+                         ::testing::Values(RasterCase{"Inside", 9, 7, 2, 1, 7, 6},
+                                           RasterCase{"WholeSurface", 9, 7, 0, 0, 9, 7},
+                                           RasterCase{"OverhangsEverySide", 9, 7, -3, -2, 12, 10},
+                                           RasterCase{"RingOffTheLeft", 9, 7, -1, 1, 5, 5},
+                                           RasterCase{"RingOffTheRight", 9, 7, 4, 1, 10, 5},
+                                           RasterCase{"RingOffTheTop", 9, 7, 1, -1, 5, 4},
+                                           RasterCase{"RingOffTheBottom", 9, 7, 1, 3, 5, 8},
+                                           RasterCase{"OnlyTheFarColumnShows", 9, 7, -5, 2, 1, 5},
+                                           RasterCase{"OnlyTheFarRowShows", 9, 7, 2, -5, 6, 1},
+                                           RasterCase{"OneColumn", 9, 7, 4, 0, 5, 7},
+                                           RasterCase{"OneRow", 9, 7, 0, 3, 9, 4},
+                                           RasterCase{"TwoByTwo", 9, 7, 3, 3, 5, 5},
+                                           RasterCase{"BesideTheSurface", 9, 7, 9, 0, 12, 7},
+                                           RasterCase{"Reversed", 9, 7, 6, 5, 2, 1},
+                                           RasterCase{"NoHeight", 9, 7, 1, 3, 6, 3},
+                                           RasterCase{"OnAnEmptySurface", 0, 0, -1, -1, 2, 2}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Hundreds of rectangles in every colour, one over the other, anywhere on and around a board:
 // after each, the surface is what the pixel-by-pixel raster makes of the same sequence.
@@ -128,9 +127,9 @@ TEST(RowFillSequence, MatchesThePixelByPixelRasterThroughout)
 // One call on a surface: a cell primitive, a colour, or a rectangle drawn directly.
 struct Step {
     enum Kind { Fill, Dot, Cross, Brush, Pen, DirectRectangle } kind;
-    TColor color = clBlack;   // for Brush and Pen
-    int x = 2, y = 3;         // the cell
-    bool drew = true;         // what a cell primitive must answer
+    TColor color = clBlack;  // for Brush and Pen
+    int x = 2, y = 3;        // the cell
+    bool drew = true;        // what a cell primitive must answer
 };
 
 struct RepeatCase {
@@ -165,15 +164,18 @@ TEST_P(SkippedRepeat, SkipsOnlyWhatWouldChangeNothing)
             drawing.Rectangle(left, top, left + 20, top + 20);
             continue;
         case Step::Fill:
-            EXPECT_EQ(skipping.FillCell(step.x, step.y), step.drew) << "fill of " << step.x << ", " << step.y;
+            EXPECT_EQ(skipping.FillCell(step.x, step.y), step.drew)
+                << "fill of " << step.x << ", " << step.y;
             drawing.Rectangle(left, top, left + 20, top + 20);
             break;
         case Step::Dot:
-            EXPECT_EQ(skipping.DotCell(step.x, step.y), step.drew) << "dot in " << step.x << ", " << step.y;
+            EXPECT_EQ(skipping.DotCell(step.x, step.y), step.drew)
+                << "dot in " << step.x << ", " << step.y;
             drawing.Rectangle(left + 5, top + 5, left + 15, top + 15);
             break;
         case Step::Cross:
-            EXPECT_EQ(skipping.CrossCell(step.x, step.y), step.drew) << "cross on " << step.x << ", " << step.y;
+            EXPECT_EQ(skipping.CrossCell(step.x, step.y), step.drew)
+                << "cross on " << step.x << ", " << step.y;
             drawing.MoveTo(left + 1, top + 1);
             drawing.LineTo(left + 19, top + 19);
             drawing.MoveTo(left + 19, top + 1);
@@ -199,17 +201,28 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"FillInANewPenDraws", {{S::Fill}, {S::Pen, clYellow}, {S::Fill}}},
         RepeatCase{"ColourSetBackIsARepeat",
                    {{S::Fill}, {S::Brush, clRed}, {S::Brush, clWhite}, {S::Fill, {}, 2, 3, false}}},
-        RepeatCase{"OtherCellsDoNotCount", {{S::Fill}, {S::Fill, {}, 3, 3}, {S::Fill, {}, 2, 3, false}}},
+        RepeatCase{"OtherCellsDoNotCount",
+                   {{S::Fill}, {S::Fill, {}, 3, 3}, {S::Fill, {}, 2, 3, false}}},
         RepeatCase{"FillAfterADotDraws", {{S::Fill}, {S::Dot}, {S::Fill}}},
         RepeatCase{"SameDotAgainIsSkipped", {{S::Fill}, {S::Dot}, {S::Dot, {}, 2, 3, false}}},
         RepeatCase{"DotInANewBrushDraws", {{S::Dot}, {S::Brush, clGray}, {S::Dot}}},
-        RepeatCase{"SameCrossAgainIsSkipped",
-                   {{S::Pen, clYellow}, {S::Cross}, {S::Brush, clRed}, {S::Cross, {}, 2, 3, false}}},
+        RepeatCase{
+            "SameCrossAgainIsSkipped",
+            {{S::Pen, clYellow}, {S::Cross}, {S::Brush, clRed}, {S::Cross, {}, 2, 3, false}}},
         RepeatCase{"CrossInANewPenDraws", {{S::Cross}, {S::Pen, clRed}, {S::Cross}}},
         RepeatCase{"FillBetweenCrossesDraws",
-                   {{S::Pen, clRed}, {S::Cross}, {S::Pen, clBlack}, {S::Fill}, {S::Pen, clRed}, {S::Cross}}},
+                   {{S::Pen, clRed},
+                    {S::Cross},
+                    {S::Pen, clBlack},
+                    {S::Fill},
+                    {S::Pen, clRed},
+                    {S::Cross}}},
         RepeatCase{"DirectDrawingForgetsEveryCell",
-                   {{S::Fill}, {S::Fill, {}, 7, 7}, {S::DirectRectangle, {}, 5, 5}, {S::Fill}, {S::Fill, {}, 7, 7}}},
+                   {{S::Fill},
+                    {S::Fill, {}, 7, 7},
+                    {S::DirectRectangle, {}, 5, 5},
+                    {S::Fill},
+                    {S::Fill, {}, 7, 7}}},
         RepeatCase{"ACornerCellToo", {{S::Fill, {}, 10, 10}, {S::Fill, {}, 10, 10, false}}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 

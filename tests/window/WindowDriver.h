@@ -23,10 +23,7 @@ public:
 
     QWindow* window() const { return form_.windowHandle(); }
 
-    QPoint InWindow(QWidget* widget, QPoint local) const
-    {
-        return widget->mapTo(&form_, local);
-    }
+    QPoint InWindow(QWidget* widget, QPoint local) const { return widget->mapTo(&form_, local); }
 
     static QPoint CellCentre(int x, int y) { return {20 * (x - 1) + 10, 20 * (y - 1) + 10}; }
 
@@ -35,7 +32,10 @@ public:
         QTest::mouseClick(window(), button, {}, InWindow(widget, local));
     }
 
-    void Move(QWidget* widget, QPoint local) { QTest::mouseMove(window(), InWindow(widget, local)); }
+    void Move(QWidget* widget, QPoint local)
+    {
+        QTest::mouseMove(window(), InWindow(widget, local));
+    }
 
     void ClickPlayerCell(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -130,8 +130,10 @@ private:
     bool ShowsSurfaces(const char* after)
     {
         QCoreApplication::sendPostedEvents();
-        const QImage screen =
-            w_->form.screen()->grabWindow(w_->form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen = w_->form.screen()
+                                  ->grabWindow(w_->form.winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
         for (BoardImage* board : {w_->form.Image1(), w_->form.Image2()}) {
             if (board->height() == 0 || !board->surface()) {
                 continue;
@@ -143,9 +145,10 @@ private:
                     const QRgb shown = screen.pixel(origin + QPoint(x, y));
                     const TColor held = surface.pixel(x, y);
                     if (shown != qRgb(held.r, held.g, held.b)) {
-                        qWarning("after %s, %s shows pixel %d, %d as #%06x where its surface holds #%02x%02x%02x",
-                                 after, qPrintable(board->objectName()), x, y, shown & 0xFFFFFF, held.r,
-                                 held.g, held.b);
+                        qWarning("after %s, %s shows pixel %d, %d as #%06x where its surface holds "
+                                 "#%02x%02x%02x",
+                                 after, qPrintable(board->objectName()), x, y, shown & 0xFFFFFF,
+                                 held.r, held.g, held.b);
                         return false;
                     }
                 }

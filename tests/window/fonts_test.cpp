@@ -91,7 +91,7 @@ QList<QPair<int, int>> Letters(const QImage& shown, QRgb background)
     return letters;
 }
 
-} // namespace
+}  // namespace
 
 class FontsTest : public QObject {
     Q_OBJECT
@@ -195,7 +195,7 @@ private slots:
             const QRgb background = label->palette().color(QPalette::Window).rgb();
             const auto letters = Letters(Shown(label), background);
             QCOMPARE(letters.size(), 10);
-            const int offset = label->x() - image->x(); // both in the same panel
+            const int offset = label->x() - image->x();  // both in the same panel
             for (int column = 0; column < 10; ++column) {
                 const double centre =
                     offset + (letters[column].first + letters[column].second) / 2.0;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// games_test.cpp: whole games through the main window: placement by mouse, a win, a loss, new games.
+// games_test.cpp: whole games through the main window: placement by mouse, a win, a loss, new
+// games.
 #include <memory>
 
 #include <QApplication>
@@ -56,7 +57,8 @@ private slots:
         const QList<QPoint> decks = CellsHolding(State().ComputerBoard, CellShip);
         QCOMPARE(decks.size(), 20);
         for (const QPoint deck : decks) {
-            w_->driver.ClickComputerCell(deck.x(), deck.y(), deck.x() % 2 ? Qt::LeftButton : Qt::MiddleButton);
+            w_->driver.ClickComputerCell(deck.x(), deck.y(),
+                                         deck.x() % 2 ? Qt::LeftButton : Qt::MiddleButton);
         }
         QCOMPARE(w_->messages, QStringList{QString::fromStdString(WinMessage)});
         QVERIFY(!w_->stateAtMessage.GameOver);  // set only once the box is closed
@@ -119,13 +121,16 @@ private slots:
         // The second battle reveals a clean blue board over the first game's picture.
         PlaceFleet();
         QCOMPARE(WindowDriver::CellFill(w_->form.Image2(), water.x(), water.y()), clBlue);
-        QCOMPARE(w_->form.Image2()->surface()->pixel(20 * (water.x() - 1) + 10, 20 * (water.y() - 1) + 10), clBlue);
+        QCOMPARE(w_->form.Image2()->surface()->pixel(20 * (water.x() - 1) + 10,
+                                                     20 * (water.y() - 1) + 10),
+                 clBlue);
     }
 
     // The real box of a won game: caption, two lines, one OK button, closed here by its button.
     void realMessageBoxAtTheWin()
     {
-        w_->form.SetMessageHandler([this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
+        w_->form.SetMessageHandler(
+            [this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
         PlaceFleet();
         QString caption;
         QString text;

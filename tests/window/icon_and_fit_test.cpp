@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// icon_and_fit_test.cpp: the icon scaled from the pixel art, and the window's place on small screens.
+// icon_and_fit_test.cpp: the icon scaled from the pixel art, and the window's place on small
+// screens.
 #include <QImage>
 #include <QTest>
 
@@ -37,7 +38,8 @@ private slots:
         QFETCH(int, drawing);
         QFETCH(int, factor);
         QFETCH(int, margin);
-        const QImage art = QImage(drawing == 16 ? ":/zalporama-16.xpm" : ":/zalporama.xpm").convertToFormat(QImage::Format_ARGB32);
+        const QImage art = QImage(drawing == 16 ? ":/zalporama-16.xpm" : ":/zalporama.xpm")
+                               .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(art.size(), QSize(drawing, drawing));
         const QImage icon = PixelArt::Scaled(size).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(size, size));
@@ -45,15 +47,24 @@ private slots:
             for (int x = 0; x < size; ++x) {
                 const int u = x - margin;
                 const int v = y - margin;
-                const bool inside = u >= 0 && v >= 0 && u < drawing * factor && v < drawing * factor;
-                const QRgb expected = inside ? art.pixel(u / factor, v / factor) : qRgba(0, 0, 0, 0);
+                const bool inside =
+                    u >= 0 && v >= 0 && u < drawing * factor && v < drawing * factor;
+                const QRgb expected =
+                    inside ? art.pixel(u / factor, v / factor) : qRgba(0, 0, 0, 0);
                 if (icon.pixel(x, y) != expected) {
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
-                                         .arg(x).arg(y).arg(icon.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(icon.pixel(x, y), 8, 16)
+                                         .arg(expected, 8, 16)));
                 }
             }
         }
-        QCOMPARE(PixelArt::WindowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), icon);
+        QCOMPARE(PixelArt::WindowIcon()
+                     .pixmap(QSize(size, size))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
+                 icon);
     }
 
     void fitOnScreen_data()
@@ -64,13 +75,15 @@ private slots:
         const QRect window(273, 141, 483, 276);
         QTest::newRow("fits: stays") << window << QRect(0, 0, 1280, 1024) << QPoint(273, 141);
         QTest::newRow("fits exactly: stays") << window << QRect(0, 0, 756, 417) << QPoint(273, 141);
-        QTest::newRow("one pixel too narrow") << window << QRect(0, 0, 755, 417) << QPoint(272, 141);
+        QTest::newRow("one pixel too narrow")
+            << window << QRect(0, 0, 755, 417) << QPoint(272, 141);
         QTest::newRow("scale 2 on 1366x768: both axes")
             << QRect(273, 141, 483, 279) << QRect(0, 0, 683, 384) << QPoint(200, 105);
         QTest::newRow("panel at the top: moves down")
             << window << QRect(0, 200, 1280, 824) << QPoint(273, 200);
         QTest::newRow("second screen to the right")
-            << QRect(1920 + 273, 141, 483, 276) << QRect(1920, 0, 640, 480) << QPoint(1920 + 157, 141);
+            << QRect(1920 + 273, 141, 483, 276) << QRect(1920, 0, 640, 480)
+            << QPoint(1920 + 157, 141);
         QTest::newRow("larger than the area: top-left corner kept on it")
             << window << QRect(10, 20, 400, 200) << QPoint(10, 20);
         QTest::newRow("left of the area: moved right")

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pointer_test.cpp: which board a mouse event reaches, sent to the real window as the platform does.
+// pointer_test.cpp: which board a mouse event reaches, sent to the real window as the platform
+// does.
 #include <memory>
 
 #include <QApplication>
@@ -60,7 +61,8 @@ private:
     {
         QMenuBar* bar = form_.menuBar();
         QAction* game = bar->actions().front();
-        QTest::mouseClick(window(), Qt::LeftButton, {}, bar->mapTo(&form_, bar->actionGeometry(game).center()));
+        QTest::mouseClick(window(), Qt::LeftButton, {},
+                          bar->mapTo(&form_, bar->actionGeometry(game).center()));
         QMenu* menu = game->menu();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QPoint item = menu->actionGeometry(menu->actions().front()).center();
@@ -82,8 +84,10 @@ private:
 
     static Qt::MouseButton Button(const QString& name)
     {
-        static const QMap<QString, Qt::MouseButton> buttons{{"L", Qt::LeftButton}, {"R", Qt::RightButton},
-                                                            {"M", Qt::MiddleButton}, {"X1", Qt::BackButton},
+        static const QMap<QString, Qt::MouseButton> buttons{{"L", Qt::LeftButton},
+                                                            {"R", Qt::RightButton},
+                                                            {"M", Qt::MiddleButton},
+                                                            {"X1", Qt::BackButton},
                                                             {"X2", Qt::ForwardButton}};
         return buttons.value(name);
     }
@@ -141,7 +145,8 @@ private slots:
 
     void cleanup() { w_.reset(); }
 
-    // Each script, sent as window-system events, reaches the boards as the recorded presses and moves.
+    // Each script, sent as window-system events, reaches the boards as the recorded presses and
+    // moves.
     void routing_data()
     {
         QTest::addColumn<bool>("battle");
@@ -177,16 +182,15 @@ private slots:
             "move P1 3,3; press L P1 3,3; move I1 30,30; press R I1 30,30; release R I1 30,30;"
             "release L I1 30,30; move I1 40,40",
             "move I1 40,40");
-        row("a press with no move before it is a press alone", false, "press L I1 30,30; release L I1 30,30",
-            "press I1 L 30,30");
+        row("a press with no move before it is a press alone", false,
+            "press L I1 30,30; release L I1 30,30", "press I1 L 30,30");
         row("a release at a new place brings no move", false,
             "move I1 30,30; press R I1 30,30; release R I1 90,90",
             "move I1 30,30; press I1 R 30,30");
         row("each press of a double click is a press", false, "move I1 30,30; dclick R I1 30,30",
             "move I1 30,30; press I1 R 30,30; press I1 R 30,30");
         row("the computer's board without area takes nothing", false,
-            "move I2 100,100; press L I2 100,100; release L I2 100,100; press R P2 124,124",
-            "");
+            "move I2 100,100; press L I2 100,100; release L I2 100,100; press R P2 124,124", "");
         row("battle: a left press on the player's board holds it over the computer's", true,
             "move I1 50,50; press L I1 50,50; move I2 10,10; press M I2 10,10; release M I2 10,10;"
             "release L I2 10,10; move I2 20,20",
@@ -215,11 +219,13 @@ private slots:
         QStringList got;
         auto* router = w_->form.findChild<PointerRouter*>();
         QVERIFY(router);
-        connect(router, &PointerRouter::pressed, this, [&](BoardImage* image, Qt::MouseButton b, QPoint p) {
-            got << QString("press %1 %2 %3").arg(Short(image), ButtonName(b), Xy(p));
+        connect(router, &PointerRouter::pressed, this,
+                [&](BoardImage* image, Qt::MouseButton b, QPoint p) {
+                    got << QString("press %1 %2 %3").arg(Short(image), ButtonName(b), Xy(p));
+                });
+        connect(router, &PointerRouter::moved, this, [&](BoardImage* image, QPoint p) {
+            got << QString("move %1 %2").arg(Short(image), Xy(p));
         });
-        connect(router, &PointerRouter::moved, this,
-                [&](BoardImage* image, QPoint p) { got << QString("move %1 %2").arg(Short(image), Xy(p)); });
         Script(w_->form).Run(script);
         QCOMPARE(got.join("; "), Normal(reached));
     }
@@ -239,7 +245,8 @@ private slots:
     // Dragged off the board with the right button held, the turned ship stays on the green board.
     void rightDragOffKeepsTheTurnedPreview()
     {
-        Script(w_->form).Run("move I1 50,50; press R I1 50,50; move I1 -30,50; move P1 2,230; move I1 50,215");
+        Script(w_->form).Run(
+            "move I1 50,50; press R I1 50,50; move I1 -30,50; move P1 2,230; move I1 50,215");
         for (int y = 1; y <= 10; ++y) {
             const bool preview = y >= 3 && y <= 6;
             QCOMPARE(WindowDriver::CellFill(w_->form.Image1(), 3, y), preview ? clYellow : clGreen);
@@ -287,9 +294,10 @@ private slots:
         QFETCH(QString, pressed);
         QFETCH(QString, newGame);
         PlaceFleet();
-        Script(w_->form).Run(QString("move I2 90,90; press %1 I2 90,90; %2; press %3 I2 90,90; release %3 I2 90,90;"
-                                     "press %3 I2 150,30; release %3 I2 150,30; release %1 I2 150,30")
-                                 .arg(held, newGame, pressed));
+        Script(w_->form).Run(
+            QString("move I2 90,90; press %1 I2 90,90; %2; press %3 I2 90,90; release %3 I2 90,90;"
+                    "press %3 I2 150,30; release %3 I2 150,30; release %1 I2 150,30")
+                .arg(held, newGame, pressed));
         const GameState& state = w_->form.State();
         QVERIFY(w_->messages.isEmpty());
         QCOMPARE(state.ShipStage, 3);
@@ -298,7 +306,8 @@ private slots:
         QCOMPARE(w_->driver.Label("Label12")->height(), 62);
         ForEachPlayingCell([&](int x, int y) {
             QCOMPARE(state.PlayerBoard.at(x, y), CellEmpty);
-            QVERIFY(state.ComputerBoard.at(x, y) == CellEmpty || state.ComputerBoard.at(x, y) == CellShip);
+            QVERIFY(state.ComputerBoard.at(x, y) == CellEmpty ||
+                    state.ComputerBoard.at(x, y) == CellShip);
             QCOMPARE(WindowDriver::CellFill(w_->form.Image1(), x, y), clBlue);
         });
     }
@@ -306,8 +315,9 @@ private slots:
     // A side button is no press for the rules: no ship placed, no shot fired.
     void sideButtonsDoNothing()
     {
-        Script(w_->form).Run("move I1 30,30; press X1 I1 30,30; release X1 I1 30,30; press X2 I1 30,30;"
-                             "release X2 I1 30,30");
+        Script(w_->form).Run(
+            "move I1 30,30; press X1 I1 30,30; release X1 I1 30,30; press X2 I1 30,30;"
+            "release X2 I1 30,30");
         QCOMPARE(w_->form.State().ShipStage, 3);
         PlaceFleet();
         const Board before = w_->form.State().ComputerBoard;
@@ -318,7 +328,8 @@ private slots:
     // While the win message is open, presses on both boards and F2 reach nothing; Enter closes it.
     void nothingActsWhileTheMessageIsOpen()
     {
-        w_->form.SetMessageHandler([this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
+        w_->form.SetMessageHandler(
+            [this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
         PlaceFleet();
         QList<QPoint> decks;
         ForEachPlayingCell([&](int x, int y) {
@@ -335,8 +346,9 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(QApplication::activeModalWidget());
             boxSeen = true;
-            Script(w_->form).Run("move I1 30,30; press L I1 30,30; release L I1 30,30; press R I2 5,5;"
-                                 "release R I2 5,5; press L I2 185,185; release L I2 185,185; key F2");
+            Script(w_->form).Run(
+                "move I1 30,30; press L I1 30,30; release L I1 30,30; press R I2 5,5;"
+                "release R I2 5,5; press L I2 185,185; release L I2 185,185; key F2");
             duringBox = w_->form.State();
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
         });

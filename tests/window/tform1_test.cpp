@@ -26,8 +26,10 @@ bool WholeGridIs(BoardImage* image, TColor fill)
             const PixelSurface& canvas = *surface;
             const int left = 20 * (x - 1);
             const int top = 20 * (y - 1);
-            if (canvas.pixel(left, top) != clBlack || canvas.pixel(left + 19, top + 19) != clBlack ||
-                canvas.pixel(left + 1, top + 1) != fill || canvas.pixel(left + 18, top + 18) != fill) {
+            if (canvas.pixel(left, top) != clBlack ||
+                canvas.pixel(left + 19, top + 19) != clBlack ||
+                canvas.pixel(left + 1, top + 1) != fill ||
+                canvas.pixel(left + 18, top + 18) != fill) {
                 return false;
             }
         }
@@ -128,7 +130,8 @@ private slots:
         QCOMPARE(w_->form.minimumSize(), w_->form.maximumSize());
         QVERIFY(!w_->form.windowIcon().isNull());
         // Every size of the installed hicolor icons, so that each window manager finds its own.
-        const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                 {48, 48}, {64, 64}, {128, 128}, {256, 256}};
         QCOMPARE(w_->form.windowIcon().availableSizes(), sizes);
     }
 
@@ -144,8 +147,9 @@ private slots:
         // Two lines of the prompt font fill its 44 pixels: "Сначала расставьте" / "корабли".
         const QFontMetrics metrics(prompt->font());
         QVERIFY(metrics.horizontalAdvance(QStringLiteral("Сначала расставьте")) <= 187);
-        QCOMPARE(metrics.boundingRect(QRect(0, 0, 187, 1000), Qt::TextWordWrap, prompt->text()).height(),
-                 2 * metrics.lineSpacing());
+        QCOMPARE(
+            metrics.boundingRect(QRect(0, 0, 187, 1000), Qt::TextWordWrap, prompt->text()).height(),
+            2 * metrics.lineSpacing());
     }
 
     // The menu offers "Игра" with "Новая игра" on F2 and "Выход".
@@ -265,19 +269,26 @@ private slots:
         QTest::mouseMove(window, inside);
         QTest::mousePress(window, Qt::LeftButton, {}, inside);
         const GameState afterPress = w_->form.State();
-        for (const QPoint far : {QPoint(-300, -300), QPoint(700, 5), QPoint(5, 700), QPoint(-15, 230)}) {
+        for (const QPoint far :
+             {QPoint(-300, -300), QPoint(700, 5), QPoint(5, 700), QPoint(-15, 230)}) {
             QTest::mouseMove(window, w_->driver.InWindow(w_->form.Image1(), far));
-            QTest::mousePress(window, Qt::RightButton, {}, w_->driver.InWindow(w_->form.Image1(), far));
-            QTest::mouseRelease(window, Qt::RightButton, {}, w_->driver.InWindow(w_->form.Image1(), far));
+            QTest::mousePress(window, Qt::RightButton, {},
+                              w_->driver.InWindow(w_->form.Image1(), far));
+            QTest::mouseRelease(window, Qt::RightButton, {},
+                                w_->driver.InWindow(w_->form.Image1(), far));
         }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, w_->driver.InWindow(w_->form.Image1(), {700, 700}));
+        QTest::mouseRelease(window, Qt::LeftButton, {},
+                            w_->driver.InWindow(w_->form.Image1(), {700, 700}));
         QCOMPARE(w_->form.State().ShipStage, afterPress.ShipStage);
         QCOMPARE(w_->form.State().Vertical, afterPress.Vertical);
         QCOMPARE(w_->form.State().ComputerBoard, afterPress.ComputerBoard);
     }
 
 private:
-    static TColor DriverFill(BoardImage* image, int x, int y) { return WindowDriver::CellFill(image, x, y); }
+    static TColor DriverFill(BoardImage* image, int x, int y)
+    {
+        return WindowDriver::CellFill(image, x, y);
+    }
 
     std::unique_ptr<OpenWindow> w_;
 };
