@@ -7,8 +7,6 @@
 set(ZALPORAMA_PCH_gtest <gtest/gtest.h> <algorithm> <array> <functional> <map> <string> <vector>)
 set(ZALPORAMA_PCH_qttest <QApplication> <QTest> <QTimer> <QWidget> <QLabel> <QMenu> <QMenuBar> <QPushButton>
     <QScreen> <QWindow> <QImage> <QPainter> <QMouseEvent> <memory> <string> <vector>)
-# The window's random play: Qt Test and the window, optimised.
-set(ZALPORAMA_PCH_qtplay ${ZALPORAMA_PCH_qttest})
 
 # Gives the target the precompiled headers of its kind (gtest or qttest): the first target of a kind
 # makes them, the others reuse them, which needs the same compile flags.
