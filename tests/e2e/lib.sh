@@ -105,13 +105,14 @@ e2e_start_x() {
 # Starts the window manager openbox on the X server of e2e_start_x, with its stock settings, and waits until
 # it has announced itself on the root window, which it does once it manages windows.
 e2e_start_wm() {
-  local i check name
+  local check name
   command -v openbox >/dev/null || e2e_fail "'openbox' is not installed (package openbox)"
   mkdir -p "$E2E_TMP/config"
   XDG_CONFIG_HOME=$E2E_TMP/config openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_WM_PID=$!
   echo "$E2E_WM_PID" >>"$E2E_TMP/pids"
-  for ((i = 0; i < 100; i++)); do
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  while ((SECONDS < deadline)); do
     check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
     if [ -n "$check" ]; then
       name=$(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null) || name=
@@ -120,7 +121,7 @@ e2e_start_wm() {
     kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox exited at start-up: $(cat "$E2E_TMP/openbox.log")"
     sleep 0.1
   done
-  e2e_fail "openbox did not announce itself within 10 s"
+  e2e_fail "openbox did not announce itself within $E2E_PATIENCE s"
 }
 
 # FRAME_X, FRAME_Y, FRAME_W, FRAME_H := the root geometry of the main window's frame, from where the window

@@ -58,7 +58,7 @@ judge() {
 
 # The window manager frames the window after it is shown, and the game may move it then: the frame is
 # judged until it stands right or the time is up.
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + E2E_PATIENCE))
 while judge && [ -n "$WHY" ] && ((SECONDS < deadline)); do
   sleep 0.1
 done
