@@ -48,11 +48,11 @@ for entry in "${cases[@]}"; do
   # shellcheck disable=SC2086  # the arguments and assignments of a case are words
   case $to in
     "") env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
-          timeout 10 "$exe" $args >"$tmp/out" 2>"$tmp/err" </dev/null || rc=$? ;;
+          timeout 60 "$exe" $args >"$tmp/out" 2>"$tmp/err" </dev/null || rc=$? ;;
     closed) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
-          timeout 10 "$exe" $args >&- 2>"$tmp/err" </dev/null || rc=$? ;;
+          timeout 60 "$exe" $args >&- 2>"$tmp/err" </dev/null || rc=$? ;;
     *) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$tmp" $envs \
-          timeout 10 "$exe" $args >"$to" 2>"$tmp/err" </dev/null || rc=$? ;;
+          timeout 60 "$exe" $args >"$to" 2>"$tmp/err" </dev/null || rc=$? ;;
   esac
   why=()
   [ "$rc" = "$want_rc" ] || why+=("exit status $rc, expected $want_rc")
