@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -123,33 +124,44 @@ QPoint WindowPlay::Resolve(const WindowEvent& event) const
 // The real box, opened as the program opens it; a timer in its own event loop answers it.
 void WindowPlay::ShowRealBox(const QString& text)
 {
-    QTimer::singleShot(0, form_.get(), [this] { AnswerBox(0); });
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    QTimer::singleShot(0, form_.get(), [this, now] { WaitForBox(now); });
     MessageBox::ShowMessage(text, form_.get());
     ++tally.realBoxes;
 }
 
-// While the box is open, input to the main window must change nothing; then the key closes it.
-void WindowPlay::AnswerBox(int tries)
+// Waits for the box to show, for as long as a busy machine may need; while it is open, input to
+// the main window must change nothing; then the box is answered.
+void WindowPlay::WaitForBox(std::int64_t sinceMs)
 {
+    constexpr std::int64_t PatienceMs = 60000;
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr || !box->isVisible()) {
-        if (tries < 50) {
-            QTimer::singleShot(10, form_.get(), [this, tries] { AnswerBox(tries + 1); });
+        if (QDateTime::currentMSecsSinceEpoch() - sinceMs < PatienceMs) {
+            QTimer::singleShot(10, form_.get(), [this, sinceMs] { WaitForBox(sinceMs); });
         } else {
             seen_.push_back({"message box", "the box did not open"});
         }
         return;
     }
-    if (tries == 0) {
-        const GameState before = form_->State();
-        desk_->Move(form_->Image2()->mapToGlobal(QPoint(100, 100)));
-        desk_->Press(Qt::LeftButton);
-        desk_->Release(Qt::LeftButton);
-        desk_->Key(Qt::Key_F2);
-        if (!SameGame(before, form_->State())) {
-            seen_.push_back(
-                {"input reached the main window behind the message box", "the game changed"});
-        }
+    const GameState before = form_->State();
+    desk_->Move(form_->Image2()->mapToGlobal(QPoint(100, 100)));
+    desk_->Press(Qt::LeftButton);
+    desk_->Release(Qt::LeftButton);
+    desk_->Key(Qt::Key_F2);
+    if (!SameGame(before, form_->State())) {
+        seen_.push_back(
+            {"input reached the main window behind the message box", "the game changed"});
+    }
+    AnswerBox(0);
+}
+
+// Enter or Escape, as the event asks, closes the box at the first key; three keys are a fault.
+void WindowPlay::AnswerBox(int tries)
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) {
+        return;
     }
     if (tries >= 3) {
         seen_.push_back({"message box", "Enter or Escape did not close it"});

@@ -47,6 +47,7 @@ public:
 
 private:
     void ShowRealBox(const QString& text);
+    void WaitForBox(std::int64_t sinceMs);
     void AnswerBox(int tries);
     QPoint Resolve(const WindowEvent& event) const;
     void CheckWindow(std::vector<Violation>& found);
