@@ -17,6 +17,7 @@
 
 #include "BoardImage.h"
 #include "MessageBox.h"
+#include "Patience.h"
 #include "PointerRouter.h"
 #include "TForm1.h"
 
@@ -81,7 +82,7 @@ WindowPlay::WindowPlay(std::uint64_t seed)
 
     form_->show();
     form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) {
+    if (!QTest::qWaitForWindowActive(form_.get(), WindowPatienceMs)) {
         seen_.push_back({"window not active", "the main window never became the active window"});
     }
     desk_ = std::make_unique<WindowSystem>(form_->windowHandle(), form_->menuBar());

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "MessageBox.h"
+#include "Patience.h"
 #include "TForm2.h"
 
 class AboutAndBoxTest : public QObject {
@@ -58,7 +59,7 @@ private slots:
         const QSize window(qMax(reference.width(), 118), qMax(reference.height(), 97));
 
         about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WindowPatienceMs));
         QCOMPARE(about.Label1()->size(), reference.size());
         QCOMPARE(about.size(), window);
         QCOMPARE(about.windowHandle()->geometry().size(), window);
@@ -71,7 +72,7 @@ private slots:
     {
         TForm2 about;
         about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WindowPatienceMs));
         QTest::mouseClick(about.Button1(), Qt::LeftButton);
         QVERIFY(!about.isVisible());
         QVERIFY(!about.testAttribute(Qt::WA_QuitOnClose));

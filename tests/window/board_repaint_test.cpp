@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "BoardImage.h"
+#include "Patience.h"
 #include "PixelSurface.h"
 #include "TForm1.h"
 #include "WindowDriver.h"
@@ -48,7 +49,7 @@ private slots:
     void init()
     {
         w_ = std::make_unique<OpenWindow>(77);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
     }
 
     void cleanup() { w_.reset(); }

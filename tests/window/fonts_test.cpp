@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "Patience.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -100,7 +101,7 @@ private slots:
     void init()
     {
         w_ = std::make_unique<OpenWindow>(7);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
     }
 
     void cleanup() { w_.reset(); }

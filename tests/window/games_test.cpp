@@ -12,6 +12,7 @@
 
 #include "Game.h"
 #include "MessageBox.h"
+#include "Patience.h"
 #include "Random.h"
 #include "TForm1.h"
 #include "WindowDriver.h"
@@ -45,7 +46,7 @@ private slots:
     void init()
     {
         w_ = std::make_unique<OpenWindow>(2024);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
     }
 
     void cleanup() { w_.reset(); }

@@ -12,6 +12,7 @@
 
 #include "BoardImage.h"
 #include "MessageBox.h"
+#include "Patience.h"
 #include "PointerRouter.h"
 #include "TForm1.h"
 #include "WindowDriver.h"
@@ -64,7 +65,7 @@ private:
         QTest::mouseClick(window(), Qt::LeftButton, {},
                           bar->mapTo(&form_, bar->actionGeometry(game).center()));
         QMenu* menu = game->menu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, WindowPatienceMs));
         const QPoint item = menu->actionGeometry(menu->actions().front()).center();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, item);
         QTRY_VERIFY(!menu->isVisible());
@@ -138,7 +139,7 @@ private slots:
     void init()
     {
         w_ = std::make_unique<OpenWindow>(11);
-        QVERIFY(QTest::qWaitForWindowActive(&w_->form));
+        QVERIFY(QTest::qWaitForWindowActive(&w_->form, WindowPatienceMs));
         // The pointer starts far from every control, as if it had just come in over the frame.
         QTest::mouseMove(window(), QPoint(479, 255));
     }

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Patience.h"
 #include "Random.h"
 #include "TForm1.h"
 #include "WindowDriver.h"
@@ -46,7 +47,7 @@ private slots:
     void init()
     {
         w_ = std::make_unique<OpenWindow>(7);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
     }
 
     void cleanup() { w_.reset(); }
@@ -173,7 +174,7 @@ private slots:
         w_->driver.ClickPlayerCell(1, 1);
         QCOMPARE(w_->form.State().ShipStage, 2);
 
-        QVERIFY(QTest::qWaitForWindowActive(&w_->form));
+        QVERIFY(QTest::qWaitForWindowActive(&w_->form, WindowPatienceMs));
         QTest::keyClick(&w_->form, Qt::Key_F2);
         QVERIFY(WholeGridIs(w_->form.Image1(), clBlue));
         QCOMPARE(w_->form.State().ShipStage, 3);
