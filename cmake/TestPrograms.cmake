@@ -8,9 +8,13 @@ set(ZALPORAMA_PCH_gtest <gtest/gtest.h> <algorithm> <array> <functional> <map> <
 set(ZALPORAMA_PCH_qttest <QApplication> <QTest> <QTimer> <QWidget> <QLabel> <QMenu> <QMenuBar> <QPushButton>
     <QScreen> <QWindow> <QImage> <QPainter> <QMouseEvent> <memory> <string> <vector>)
 
-# Gives the target the precompiled headers of its kind (gtest or qttest): the first target of a kind
-# makes them, the others reuse them, which needs the same compile flags.
-function(zalporama_share_precompiled target kind)
+# A test program of the kind given (gtest or qttest). The first program of a kind makes its
+# precompiled headers and the others reuse them, which needs the same compile flags: Qt Test
+# defines the program's build folder, so the Qt Test programs stay in one folder.
+function(zalporama_test_program target kind)
+  if(ZALPORAMA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   get_property(owner GLOBAL PROPERTY ZALPORAMA_PCH_OWNER_${kind})
   if(owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
@@ -18,12 +22,4 @@ function(zalporama_share_precompiled target kind)
     target_precompile_headers(${target} PRIVATE ${ZALPORAMA_PCH_${kind}})
     set_property(GLOBAL PROPERTY ZALPORAMA_PCH_OWNER_${kind} ${target})
   endif()
-endfunction()
-
-# A test program of the kind given (gtest or qttest).
-function(zalporama_test_program target kind)
-  if(ZALPORAMA_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
-  zalporama_share_precompiled(${target} ${kind})
 endfunction()

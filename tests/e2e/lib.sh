@@ -344,14 +344,14 @@ e2e_check_board() {
   done
 }
 
-# Screenshots as $1 and runs the check "$2 ARGS..." until it leaves E2E_ERRORS empty, looking again while Qt may
-# still be painting (or the machine is busy); after E2E_PATIENCE seconds it fails with the errors of the last look.
-e2e_until() {
-  local name=$1 deadline=$((SECONDS + E2E_PATIENCE))
+# Runs the check "$2 ARGS..." until it leaves E2E_ERRORS empty, looking again while the window, its frame or its
+# pixels may still be on their way (or the machine is busy); after E2E_PATIENCE seconds it fails with the title $1
+# and the errors of the last look.
+e2e_settle() {
+  local title=$1 deadline=$((SECONDS + E2E_PATIENCE))
   shift
   while :; do
     E2E_ERRORS=()
-    e2e_shot "$name"
     "$@"
     [ "${#E2E_ERRORS[@]}" -eq 0 ] && return 0
     ((SECONDS < deadline)) || break
@@ -359,7 +359,20 @@ e2e_until() {
   done
   local shown=("${E2E_ERRORS[@]:0:15}")
   [ "${#E2E_ERRORS[@]}" -gt 15 ] && shown+=("... and $((${#E2E_ERRORS[@]} - 15)) more")
-  e2e_fail "$name (screenshot $E2E_SHOT):" "${shown[@]}"
+  e2e_fail "$title" "${shown[@]}"
+}
+
+# Screenshots as $1 and runs the check "$2 ARGS..." on it, until it passes or the time is up (see e2e_settle).
+e2e_until() {
+  local name=$1
+  shift
+  e2e_settle "$name (screenshot $E2E_TMP/$name.png):" e2e_shot_and_check "$name" "$@"
+}
+
+e2e_shot_and_check() {
+  e2e_shot "$1"
+  shift
+  "$@"
 }
 
 # Moves the pointer to the client pixel (cx, cy) of the main window. No --sync: it waits forever when the pointer

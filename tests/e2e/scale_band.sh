@@ -30,17 +30,16 @@ read -r line x0 y0 x1 y1 radius < <(awk -v s="$scale" -v w="$WIN_W" -v h="$WIN_H
 region="$((x1 - x0))x$((y1 - y0))+$((WIN_X + x0))+$((WIN_Y + y0))"
 side=$((2 * radius + 1))
 
-# Judges the board's region on a fresh screenshot: REPLY := what is wrong, or empty. A picture taken before
-# the board is painted (too few of its white cells yet) decides nothing.
+# Adds to E2E_ERRORS what is wrong with the board's region on a fresh screenshot. A picture taken before the
+# board is painted (too few of its white cells yet) decides nothing.
 judge() {
   local board=$E2E_TMP/board.png cores n
-  REPLY=
   timeout "$E2E_COMMAND_TIMEOUT" import -display "$DISPLAY" -window root "$E2E_TMP/shot.png" ||
     e2e_fail "screenshot $E2E_TMP/shot.png failed"
   convert "$E2E_TMP/shot.png" -crop "$region" +repage "$board"
   white=$(convert "$board" -fill black +opaque '#ffffff' -format '%[fx:int(w*h*mean+0.5)]' info:)
   if ((white < 1000)); then
-    REPLY="scale $scale: the board's white cells have not appeared in $region ($board)"
+    E2E_ERRORS+=("the board's white cells have not appeared in $region ($board)")
     return 0
   fi
   # Black pixels whose whole side x side square is black: what is left once every other pixel has grown
@@ -49,16 +48,12 @@ judge() {
     awk -F'[,:]' '/#000000/ {print $1 "," $2}')
   if [ -n "$cores" ]; then
     n=$(wc -l <<<"$cores")
-    REPLY="scale $scale: $n pixels of the board's region $region (screenshot $E2E_TMP/shot.png) lie in black"
-    REPLY+=" squares of $side x $side device pixels, thicker than any grid line ($line device pixels); the"
-    REPLY+=" first, from the region's top-left: $(head -n 5 <<<"$cores" | tr '\n' ' ')"
+    E2E_ERRORS+=("$n pixels of the board's region $region lie in black squares of $side x $side device pixels,"
+      "thicker than any grid line ($line device pixels); the first, from the region's top-left:"
+      "$(head -n 5 <<<"$cores" | tr '\n' ' ')")
   fi
 }
 
 # Looked at until the board shows whole, or the time is up: a band that is there stays there.
-deadline=$((SECONDS + E2E_PATIENCE))
-while judge && [ -n "$REPLY" ] && ((SECONDS < deadline)); do
-  sleep 0.2
-done
-[ -z "$REPLY" ] || e2e_fail "$REPLY"
+e2e_settle "scale $scale, a black band beside the board (screenshot $E2E_TMP/shot.png):" judge
 echo "PASS: scale $scale: the board's region $region holds no black band ($white white pixels of the board)"

@@ -23,33 +23,32 @@ case $wm in
 esac
 e2e_start_app "$exe"
 
-# WHY := what is wrong with where the frame stands now, or empty.
+# Adds to E2E_ERRORS what is wrong with where the frame stands now.
 judge() {
-  WHY=
   if [ -z "$wm" ]; then
     FRAME_X=$WIN_X FRAME_Y=$WIN_Y FRAME_W=$WIN_W FRAME_H=$WIN_H
   elif ! e2e_frame; then
-    WHY="$wm has put no frame around the window"
+    E2E_ERRORS+=("$wm has put no frame around the window")
     return 0
   fi
   where="frame at $FRAME_X,$FRAME_Y, $FRAME_W x $FRAME_H on a $screen screen at scale $scale${wm:+ under $wm}"
   local home_x=$((273 * scale)) home_y=$((141 * scale))
   case $expect in
     home)
-      [ "$FRAME_X,$FRAME_Y" = "$home_x,$home_y" ] || WHY="$where: expected it at 273,141 times $scale"
+      [ "$FRAME_X,$FRAME_Y" = "$home_x,$home_y" ] || E2E_ERRORS+=("$where: expected it at 273,141 times $scale")
       ;;
     whole)
       if ! ((FRAME_X >= 0 && FRAME_Y >= 0 && FRAME_X + FRAME_W <= screen_w && FRAME_Y + FRAME_H <= screen_h)); then
-        WHY="$where: it does not lie whole on the screen"
+        E2E_ERRORS+=("$where: it does not lie whole on the screen")
       # Moved just enough: each edge that had to move now touches the screen's far edge.
       elif ((home_x + FRAME_W > screen_w && FRAME_X + FRAME_W != screen_w)); then
-        WHY="$where: moved further left than it must"
+        E2E_ERRORS+=("$where: moved further left than it must")
       elif ((home_x + FRAME_W <= screen_w && FRAME_X != home_x)); then
-        WHY="$where: moved sideways though it fits"
+        E2E_ERRORS+=("$where: moved sideways though it fits")
       elif ((home_y + FRAME_H > screen_h && FRAME_Y + FRAME_H != screen_h)); then
-        WHY="$where: moved further up than it must"
+        E2E_ERRORS+=("$where: moved further up than it must")
       elif ((home_y + FRAME_H <= screen_h && FRAME_Y != home_y)); then
-        WHY="$where: moved up though it fits"
+        E2E_ERRORS+=("$where: moved up though it fits")
       fi
       ;;
     *) e2e_fail "unknown expectation '$expect'" ;;
@@ -58,9 +57,5 @@ judge() {
 
 # The window manager frames the window after it is shown, and the game may move it then: the frame is
 # judged until it stands right or the time is up.
-deadline=$((SECONDS + E2E_PATIENCE))
-while judge && [ -n "$WHY" ] && ((SECONDS < deadline)); do
-  sleep 0.1
-done
-[ -z "$WHY" ] || e2e_fail "$WHY"
+e2e_settle "the window's place on a $screen screen at scale $scale${wm:+ under $wm}:" judge
 echo "PASS: $where"

@@ -60,7 +60,6 @@ check_screenshot() {
   local shot hit line x left top
   shot=$(ls "$E2E_TMP"/wayland-screenshot-*.png)
   mv "$shot" "$E2E_TMP/wayland.png"
-  E2E_ERRORS=()
   hit=$(convert "$E2E_TMP/wayland.png" -depth 8 rgb:- | od -An -v -tx1 -w$((3 * 1024)) | tr -d ' ' |
     grep -n -o -b -m1 '\(000000\)\{200\}' | head -n1 || true)
   [ -n "$hit" ] || { E2E_ERRORS=("no board's top edge on Weston's screenshot"); return 0; }
@@ -77,9 +76,5 @@ check_screenshot() {
   declare -A everywhere_white=()
   e2e_check_board player white everywhere_white
 }
-deadline=$((SECONDS + E2E_PATIENCE))
-until check_screenshot && [ ${#E2E_ERRORS[@]} -eq 0 ]; do
-  ((SECONDS < deadline)) || e2e_fail "Weston's screenshot $E2E_TMP/wayland.png:" "${E2E_ERRORS[@]:0:10}"
-  sleep 0.2
-done
+e2e_settle "Weston's screenshot $E2E_TMP/wayland.png:" check_screenshot
 echo "PASS: on Wayland, app id $app_id, window $gw x $gh, white grid on Weston's screenshot"

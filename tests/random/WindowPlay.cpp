@@ -135,10 +135,9 @@ void WindowPlay::ShowRealBox(const QString& text)
 // the main window must change nothing; then the box is answered.
 void WindowPlay::WaitForBox(std::int64_t sinceMs)
 {
-    constexpr std::int64_t PatienceMs = 60000;
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr || !box->isVisible()) {
-        if (QDateTime::currentMSecsSinceEpoch() - sinceMs < PatienceMs) {
+        if (QDateTime::currentMSecsSinceEpoch() - sinceMs < WindowPatienceMs) {
             QTimer::singleShot(10, form_.get(), [this, sinceMs] { WaitForBox(sinceMs); });
         } else {
             seen_.push_back({"message box", "the box did not open"});
