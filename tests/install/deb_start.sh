@@ -1,24 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package unpacked into a temporary root: its menu entry's command starts the game under Xvfb,
-# with the white grid, the window class that the entry names, and a window icon in every installed size.
-# Usage: deb_start.sh DEB_DIR
+# The Debian package unpacked into a temporary root, or installed in a root of its own: its menu entry's command
+# starts the game under Xvfb, with the white grid, the window class that the entry names, and a window icon in
+# every installed size.
+# Usage: deb_start.sh DEB_DIR | deb_start.sh --installed ROOT (as root; ROOT sees this root's /tmp)
 # shellcheck disable=SC2034  # the array of expected kinds is handed to e2e_check_board by name
 set -eu -o pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
-debs=("${1:?usage: deb_start.sh DEB_DIR}"/zalporama_*.deb)
-[ -f "${debs[0]}" ] || e2e_fail "no package in $1"
-root=$E2E_TMP/root
-dpkg-deb -x "${debs[0]}" "$root"
+usage="usage: deb_start.sh DEB_DIR | deb_start.sh --installed ROOT"
+if [ "${1-}" = --installed ]; then
+  root=${2:?$usage}
+else
+  debs=("${1:?$usage}"/zalporama_*.deb)
+  [ -f "${debs[0]}" ] || e2e_fail "no package in $1"
+  root=$E2E_TMP/root
+  dpkg-deb -x "${debs[0]}" "$root"
+fi
 entry=$root/usr/share/applications/org.zalporama.Zalporama.desktop
 [ -f "$entry" ] || e2e_fail "the package holds no desktop entry"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
+game=$root$exec_line
+if [ "${1-}" = --installed ]; then
+  # The game runs with the libraries and fonts of its own root, which shares this root's /tmp.
+  game=$E2E_TMP/installed-game
+  printf '#!/bin/sh\nexec chroot %q %q "$@"\n' "$root" "$exec_line" >"$game"
+  chmod +x "$game"
+fi
 e2e_start_x
-e2e_start_app "$root$exec_line"
+e2e_start_app "$game"
 
 declare -A everywhere_white=()
 e2e_until startup e2e_check_board player white everywhere_white
