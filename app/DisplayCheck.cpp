@@ -87,34 +87,6 @@ QString WhatWasAsked()
     return line;
 }
 
-// Qt's own reason: what it warned of on the way, then its fatal message, each on one line. The
-// fatal message opens with a stock conclusion that advises reinstalling; the warnings before it
-// say more, so it is left out when there are any.
-QString QtReason(const QString& fatal)
-{
-    QStringList reasons;
-    for (const HeldMessage& message : *held) {
-        if (message.type != QtDebugMsg) {
-            reasons << message.text.simplified();
-        }
-    }
-    const bool explained = !reasons.isEmpty();
-    const QString conclusion = QStringLiteral("This application failed to start");
-    for (const QString& paragraph : fatal.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
-        if (!(explained && paragraph.startsWith(conclusion))) {
-            reasons << paragraph.simplified();
-        }
-    }
-    reasons.removeAll(QString());
-    // Joined as one sentence: the full stops inside it go.
-    for (qsizetype i = 0; i + 1 < reasons.size(); ++i) {
-        if (reasons[i].endsWith(QLatin1Char('.'))) {
-            reasons[i].chop(1);
-        }
-    }
-    return reasons.join(QStringLiteral("; "));
-}
-
 void PassOn(const HeldMessage& message)
 {
     const QByteArray category = message.category.toUtf8();
@@ -122,20 +94,21 @@ void PassOn(const HeldMessage& message)
     qt_message_output(message.type, context, message.text);
 }
 
-// Qt gives up on every platform plugin with a fatal message, which would abort the program.
-// Debug output that logging rules asked for still goes out, ahead of the two lines.
+// Qt gives up on every platform plugin with a fatal message, which would abort the program. Our
+// two lines come first, the same whatever Qt's version; what Qt said follows as Qt says it, since
+// it often names the cure (a plugin's missing library, say).
 [[noreturn]] void NoDisplay(const QString& fatal)
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : *held) {
-        if (message.type == QtDebugMsg) {
-            PassOn(message);
-        }
-    }
     const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
-    std::fprintf(stderr, "%s: cannot open a window: %s\n%s: Qt: %s\n", program.constData(),
+    std::fprintf(stderr, "%s: cannot open a window: %s\n%s: %s\n", program.constData(),
                  WhatWasAsked().toLocal8Bit().constData(), program.constData(),
-                 QtReason(fatal).toLocal8Bit().constData());
+                 "no Qt platform plugin could start; what Qt said follows");
+    std::fflush(stderr);
+    for (const HeldMessage& message : *held) {
+        PassOn(message);
+    }
+    std::fprintf(stderr, "%s\n", fatal.trimmed().toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(DisplayCheck::NoDisplayStatus);
 }

@@ -10,7 +10,8 @@ constexpr int NoDisplayStatus = 1;
 
 // From here until Release(), Qt's messages are held back; should Qt find no display to open,
 // the program prints two lines, what was asked for (the -platform and -display of argv, else
-// the environment) and Qt's own reason, and exits with NoDisplayStatus.
+// the environment) and that no platform plugin could start, then what Qt said, and exits with
+// NoDisplayStatus.
 void Arm(int argc, char* argv[]);
 
 // Passes on the messages held back (a working start-up may have some) and restores Qt's handler.

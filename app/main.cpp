@@ -8,9 +8,11 @@
 #include "Random.h"
 #include "TForm1.h"
 #include "TForm2.h"
+#include "Utf8Locale.h"
 
 int main(int argc, char* argv[])
 {
+    MakeCLocaleUtf8();
     // The names come first: the command line, the X11 window class and the Wayland app id use them.
     QCoreApplication::setApplicationName(QStringLiteral("zalporama"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZALPORAMA_VERSION));

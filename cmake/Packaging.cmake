@@ -25,10 +25,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without dpkg-shlibdeps or file, CPack would still write a package, one that names no library.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTools.cmake)
 # The window's fonts, and the face that fontconfig takes for "sans-serif", which Qt draws the menu
-# bar in: without DejaVu a minimal system gives Liberation Mono. Qt's X11 plugin comes with
-# libqt6gui6, its Wayland plugin is separate.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+# bar in: without DejaVu a minimal system gives Liberation Mono. Liberation 2 is fonts-liberation
+# from Debian 13 on, fonts-liberation2 before (where fonts-liberation is the older 1.07). Qt's X11
+# plugin comes with libqt6gui6, its Wayland plugin is separate.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation (>= 1:2) | fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Debian 13's lintian warns of the metainfo's missing homepage, which the override accepts; Debian 12's
+# knows no such tag and would call its override an error.
+cmake_host_system_information(RESULT ZALPORAMA_DEBIAN_CODENAME QUERY DISTRIB_VERSION_CODENAME)
+if(NOT ZALPORAMA_DEBIAN_CODENAME STREQUAL "bookworm")
+  set(CPACK_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides;usr/share/lintian/overrides")
+endif()
 
 include(CPack)

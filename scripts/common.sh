@@ -3,11 +3,20 @@
 # Shared by ./run, ./test and ./package: install what is missing, then configure and build, each
 # step told in one line and its full output kept in a log under the build folder.
 
+# The packages whose names differ between the releases, chosen by the release these scripts run on: Debian 12
+# (bookworm) has Liberation 2 in fonts-liberation2 and 1.07 in fonts-liberation, Debian 13 (trixie) has 2 in
+# fonts-liberation, with fonts-liberation2 left as a transitional package; each has a clang of its own.
+DEBIAN_CODENAME=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME-}")
+case $DEBIAN_CODENAME in
+  bookworm) LIBERATION_PACKAGE=fonts-liberation2 CLANG_VERSION=14 ;;
+  *) LIBERATION_PACKAGE=fonts-liberation CLANG_VERSION=19 ;;
+esac
+
 # Packages needed to build and start the game.
 RUN_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xinput-dev
-  fonts-liberation2 fonts-dejavu-core fontconfig
+  "$LIBERATION_PACKAGE" fonts-dejavu-core fontconfig
 )
 
 # Extra packages for the test suite and the benchmarks.
@@ -17,12 +26,13 @@ TEST_PACKAGES=(
 )
 
 # Desktop integration and packaging: Qt's Wayland plugin to play on Wayland; for the tests, the
-# validators of the install and the package, Weston for the Wayland test, librsvg for the SVG icon;
+# validators of the install and the package, Weston for the Wayland test, librsvg for the SVG icon, and
+# gdk-pixbuf's SVG loader, through which appstream-compose reads it (a Recommends that apt may leave out);
 # reuse asks git which files are the project's, else it would lint the build folders too.
 PKG_RUN_PACKAGES=(qt6-wayland)
 PKG_TEST_PACKAGES=(
   desktop-file-utils appstream appstream-compose reuse git lintian man-db
-  dpkg-dev file binutils weston librsvg2-bin
+  dpkg-dev file binutils weston librsvg2-bin librsvg2-common
 )
 RUN_PACKAGES+=("${PKG_RUN_PACKAGES[@]}")
 TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
@@ -192,7 +202,7 @@ package_failure() {
 # Packages for the libFuzzer target (clang and its fuzzing runtime); the sanitized suite needs
 # only what g++ brings.
 FUZZ_PACKAGES=(
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  "clang-$CLANG_VERSION" "libfuzzer-$CLANG_VERSION-dev" "libclang-rt-$CLANG_VERSION-dev"
 )
 
 # Builds the tests of the code a second time into build-asan/, with AddressSanitizer, LeakSanitizer

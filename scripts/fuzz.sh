@@ -17,7 +17,7 @@ shift $(($# >= 2 ? 2 : 1))
 case $target in core | window) ;; *) echo "unknown target '$target': core or window" >&2; exit 2 ;; esac
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang-$CLANG_VERSION CXX=clang++-$CLANG_VERSION cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZALPORAMA_TESTS=ON -DZALPORAMA_FUZZ=ON -DZALPORAMA_HARDENING=OFF >/dev/null
 cmake --build "$root/build-fuzz" --parallel "$(nproc)" --target "fuzz_$target"
 

@@ -21,6 +21,7 @@
 #include "Fonts.h"
 #include "FrameFit.h"
 #include "MessageBox.h"
+#include "PitchedLabel.h"
 #include "PixelArt.h"
 #include "PointerRouter.h"
 #include "ScreenFit.h"
@@ -52,6 +53,20 @@ std::optional<TMouseButton> RulesButton(Qt::MouseButton button)
     case Qt::MiddleButton: return TMouseButton::mbMiddle;
     default: return std::nullopt;
     }
+}
+
+// The prompt's caption is laid out on two lines: "Сначала расставьте" / "корабли".
+constexpr int PromptLines = 2;
+
+QLabel* SetUpLabel(QLabel* label, const char* name, QRect geometry)
+{
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setGeometry(geometry);
+    return label;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry)
@@ -88,7 +103,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     BuildPlayerSide(client);
     BuildComputerSide(client);
     // At the labels' full sizes, before the new-game setup hides the computer's.
-    FitLabelFonts(client, labels_.at(Control::Label12), QString::fromStdString(PlacementPrompt));
+    FitLabelFonts(client, prompt_, QString::fromStdString(PlacementPrompt), PromptLines);
     BuildMenu();
     router_ = new PointerRouter(this, image1_, image2_);
     connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
@@ -117,14 +132,7 @@ void TForm1::PlaceOnScreen()
 
 QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    label->setMargin(0);
-    label->setIndent(0);
-    label->setGeometry(geometry);
-    return label;
+    return SetUpLabel(new QLabel(caption, parent), name, geometry);
 }
 
 void TForm1::BuildPlayerSide(QWidget* client)
@@ -162,11 +170,12 @@ void TForm1::BuildComputerSide(QWidget* client)
         AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));
 
     // The prompt comes last, so it lies over the computer's board area.
-    QLabel* prompt = AddLabel(panel2_, "Label12", {33, 81, 187, 44}, {});
-    prompt->setFont(PromptFont());
-    prompt->setWordWrap(true);
-    prompt->setCursor(Qt::SizeHorCursor);
-    labels_[Control::Label12] = prompt;
+    prompt_ = new PitchedLabel(panel2_);
+    SetUpLabel(prompt_, "Label12", {33, 81, 187, 44});
+    prompt_->setFont(PromptFont());
+    prompt_->setWordWrap(true);
+    prompt_->setCursor(Qt::SizeHorCursor);
+    labels_[Control::Label12] = prompt_;
 }
 
 void TForm1::BuildMenu()

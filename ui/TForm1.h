@@ -20,6 +20,7 @@ class BoardImage;
 class QAction;
 class QFrame;
 class QLabel;
+class PitchedLabel;
 class PointerRouter;
 
 class TForm1 : public QMainWindow, private ControlView {
@@ -76,6 +77,7 @@ private:
     BoardImage* image1_ = nullptr;
     BoardImage* image2_ = nullptr;
     std::map<Control, QLabel*> labels_;
+    PitchedLabel* prompt_ = nullptr;  // also labels_[Label12]
     PointerRouter* router_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n3_ = nullptr;

@@ -35,17 +35,18 @@ env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "${E2E_CALLER_LOCAL
 E2E_APP_PID=$!
 echo "$E2E_APP_PID" >>"$E2E_TMP/pids"
 
-# Mapped: the toplevel acknowledged a configure and committed a buffer after it.
-mapped() { grep -A50 'ack_configure' "$E2E_TMP/app.log" | grep -q 'wl_surface@[0-9]*\.commit()'; }
+# Mapped: the toplevel acknowledged a configure and committed a buffer after it. libwayland's debug lines name an
+# object wl_surface@13 up to version 1.21 (Debian 12) and wl_surface#13 from 1.22 on (Debian 13).
+mapped() { grep -A50 'ack_configure' "$E2E_TMP/app.log" | grep -q 'wl_surface[@#][0-9]*\.commit()'; }
 deadline=$((SECONDS + E2E_PATIENCE))
 until mapped; do
   kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the game exited: $(grep -v '^\[' "$E2E_TMP/app.log" | head -5)"
   ((SECONDS < deadline)) || e2e_fail "the game mapped no window within $E2E_PATIENCE s (log in $E2E_TMP/app.log)"
   sleep 0.1
 done
-app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$E2E_TMP/app.log" | tail -n1)
+app_id=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\(.*\)")$/\1/p' "$E2E_TMP/app.log" | tail -n1)
 [ "$app_id" = org.zalporama.Zalporama ] || e2e_fail "app id '$app_id', expected org.zalporama.Zalporama"
-read -r gw gh < <(sed -n 's/.*xdg_surface@[0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 \2/p' \
+read -r gw gh < <(sed -n 's/.*xdg_surface[@#][0-9]*\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\))$/\1 \2/p' \
   "$E2E_TMP/app.log" | tail -n1)
 [ "${gw-}" = "$E2E_CLIENT_W" ] && ((gh >= E2E_CLIENT_H + 10 && gh <= E2E_CLIENT_H + 60)) ||
   e2e_fail "window geometry ${gw-?} x ${gh-?}, expected $E2E_CLIENT_W wide and a menu bar above $E2E_CLIENT_H"

@@ -29,9 +29,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 check_contents() {
   local why=()
   [ "$(field Section)" = games ] || why+=("Section is '$(field Section)', expected games")
-  local font
-  for font in fonts-liberation2 fonts-dejavu-core; do
-    grep -qw "$font" <<<"$(field Depends)" || why+=("Depends lacks the font $font: $(field Depends)")
+  local font relations
+  # Liberation 2 is fonts-liberation from Debian 13 on, fonts-liberation2 before.
+  IFS=, read -ra relations <<<"$(field Depends)"
+  for font in "fonts-liberation (>= 1:2) | fonts-liberation2" fonts-dejavu-core; do
+    printf '%s\n' "${relations[@]}" | sed 's/^ *//; s/ *$//' | grep -qxF "$font" ||
+      why+=("Depends lacks the fonts '$font': $(field Depends)")
   done
   grep -qw libqt6widgets6 <<<"$(field Depends)" || why+=("Depends lacks the Qt libraries from shlibdeps: $(field Depends)")
   grep -qw qt6-wayland <<<"$(field Recommends)" || why+=("Recommends lacks qt6-wayland: $(field Recommends)")
@@ -56,23 +59,35 @@ check_contents() {
   echo "PASS: section games, Depends and Recommends as needed; a stripped PIE with bind-now, RELRO, fortify, stack protector"
 }
 
+# The package that holds the face fontconfig matches for $1: in REPLY; fails unless Depends names it.
+depended_face_package() {
+  local file
+  file=$(fc-match -f '%{file}' "$1")
+  REPLY=$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | cut -d: -f1) ||
+    fail "no Debian package holds $file, the face fontconfig takes for $1"
+  grep -qw -- "$REPLY" <<<"$(field Depends)" ||
+    fail "Depends lacks $REPLY, which holds $(fc-match "$1"), the face for $1: $(field Depends)"
+}
+
 # Qt draws the menu bar in the face that fontconfig takes for "sans-serif". It must be a
 # proportional one (a minimal system with only the Liberation fonts takes Liberation Mono), and the
 # package must bring it: Depends names the package that holds it here, where the scripts set it up.
+# So it must for the window's own faces, whose package is named differently by each release.
 check_fonts() {
   need fc-match dpkg-query
-  local face file spacing owner
+  local face family spacing owner
+  for family in "Liberation Sans" "Liberation Serif"; do
+    [[ $(fc-match -f '%{family}' "$family") == *"$family"* ]] || fail "fontconfig has no $family here"
+    depended_face_package "$family"
+  done
   face=$(fc-match sans-serif)
-  file=$(fc-match -f '%{file}' sans-serif)
   # fontconfig names no spacing for a proportional face; 100 is monospaced, 90 dual-width.
   spacing=$(fc-match -f '%{spacing}' sans-serif)
   [ -z "$spacing" ] || [ "$spacing" = 0 ] ||
     fail "fontconfig takes a monospaced face (spacing $spacing) for sans-serif, the menu bar's: $face"
-  owner=$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | cut -d: -f1) ||
-    fail "no Debian package holds $file, the face fontconfig takes for sans-serif"
-  grep -qw -- "$owner" <<<"$(field Depends)" ||
-    fail "Depends lacks $owner, which holds the sans-serif face $face: $(field Depends)"
-  echo "PASS: sans-serif is the proportional $face, from $owner, which the package depends on"
+  depended_face_package sans-serif
+  owner=$REPLY
+  echo "PASS: sans-serif is the proportional $face, from $owner; it and Liberation's package are depended on"
 }
 
 case $case_name in

@@ -36,16 +36,44 @@ check_desktop() {
   echo "PASS: desktop entry valid; Exec, Icon and StartupWMClass as installed"
 }
 
+# The notes of appstreamcli that the metainfo is known to give, each for its reason; any other note fails.
+# validate says "P: ID:LINE: TAG", compose's report lists "- tag: asv-TAG".
+readonly ACCEPTED_NOTES=(
+  # The id names the desktop entry and the icons; AppStream would have it lower case.
+  cid-contains-uppercase-letter
+  # Both developer forms are given, so that each AppStream reads one: 0.16 knows no developer block...
+  unknown-tag
+  # ...and 1.0 deprecates developer_name.
+  developer-name-tag-deprecated
+  # AppStream 1.0 wants a homepage, which the project does not have yet.
+  url-homepage-missing
+)
+
+# The notes in appstreamcli's output $1 that ACCEPTED_NOTES leave: the unknown-tag note only for the developer
+# block, the id note only for the id.
+unexpected_notes() {
+  local tag pattern=
+  for tag in "${ACCEPTED_NOTES[@]}"; do
+    case $tag in
+      unknown-tag) pattern+="|unknown-tag developer" ;;
+      cid-contains-uppercase-letter) pattern+="|$tag $APP_ID" ;;
+      *) pattern+="|$tag" ;;
+    esac
+  done
+  grep -E '^[EWIP]:' <<<"$1" | grep -Ev "^[EWIP]: $APP_ID:[0-9~]*: (${pattern#|})\$" || true
+}
+
 check_metainfo() {
   need appstreamcli
-  local file=$stage/usr/share/metainfo/$APP_ID.metainfo.xml out rc=0
+  local file=$stage/usr/share/metainfo/$APP_ID.metainfo.xml out rc=0 rest
   [ -f "$file" ] || fail "no metainfo $file"
   out=$(appstreamcli validate --pedantic --no-net --no-color "$file" 2>&1) || rc=$?
-  # The one note left is on the id itself, which the desktop names: AppStream would have it lower case.
-  local rest
-  rest=$(grep -E '^[EWIP]:' <<<"$out" | grep -v "cid-contains-uppercase-letter $APP_ID\$" || true)
-  [ "$rc" -eq 0 ] && [ -z "$rest" ] || fail "appstreamcli validate --pedantic (exit $rc) said:" "$out"
-  echo "PASS: metainfo validates pedantically (the only note: the id's capital letter)"
+  rest=$(unexpected_notes "$out")
+  # Exit status 3 is a warning, which only the missing homepage may be.
+  [ -z "$rest" ] && { [ "$rc" -eq 0 ] || { [ "$rc" -eq 3 ] && ! grep -q '^E:' <<<"$out"; }; } ||
+    fail "appstreamcli validate --pedantic (exit $rc) said:" "$out"
+  echo "PASS: metainfo validates pedantically (notes, each known: $(grep -oE '^[EWIP]: [^ ]* [^ ]*' <<<"$out" |
+    awk '{print $3}' | paste -sd' '))"
 }
 
 check_compose() {
@@ -65,11 +93,12 @@ check_compose() {
     [ -f "$tmp/out/usr/share/swcatalog/icons/zalporama/${size}x$size/$APP_ID.png" ] ||
       fail "compose exported no ${size}px icon"
   done
-  # The YAML report lists the hints of each component as "- tag: NAME"; the id's capital letter is expected.
-  local hints
-  hints=$(cat "$tmp"/hints/*.yaml 2>/dev/null | sed -n 's/^ *- tag: //p' | grep -vx asv-cid-contains-uppercase-letter || true)
+  # The YAML report lists the hints of each component as "- tag: NAME".
+  local hints accepted
+  accepted=$(printf 'asv-%s\n' "${ACCEPTED_NOTES[@]}")
+  hints=$(cat "$tmp"/hints/*.yaml 2>/dev/null | sed -n 's/^ *- tag: //p' | grep -vxF "$accepted" || true)
   [ -z "$hints" ] || fail "compose left hints:" $hints
-  echo "PASS: compose yields the component with its 64 and 128 px icons (the only hint: the id's capital letter)"
+  echo "PASS: compose yields the component with its 64 and 128 px icons (no hint but the known notes)"
 }
 
 # Each PNG must be ImageMagick's own whole-number pixel replication of a drawing, centred; the SVG,

@@ -10,9 +10,12 @@ exe=${1:?usage: cli.sh PATH_TO_ZALPORAMA VERSION}
 version=${2:?usage: cli.sh PATH_TO_ZALPORAMA VERSION}
 
 # name | environment | arguments | stdout goes to (empty: a file) | exit status | stdout (extended regex,
-# empty: nothing) | lines on stderr | stderr's first line | its second line (extended regexes, empty: any)
+# empty: nothing) | lines on stderr (N+: at least N) | stderr's first line | its second line (extended regexes,
+# empty: any). Where no window opens, our two lines come first and Qt's own messages follow them; those differ
+# between Qt's versions and are not checked here.
 no_x="no X11 display \(DISPLAY unset\)" no_wl="no Wayland display \(WAYLAND_DISPLAY unset\)"
 needs="; this game needs a graphical session \(X11 or Wayland\)$"
+qt_follows="^zalporama: no Qt platform plugin could start; what Qt said follows$"
 cases=(
   "help|                 |--help     |          |0|^Usage: zalporama \[options\]$|0||"
   "short help|           |-h         |          |0|^  -v, --version +Show the version and exit\.$|0||"
@@ -20,20 +23,24 @@ cases=(
   "short version|        |-v         |          |0|^zalporama $version$|0||"
   "Qt's options pass|    |-platform xcb -style=fusion -reverse --version| |0|^zalporama $version$|0||"
   "help, disk full|      |--help     |/dev/full |1||1|^zalporama: cannot write the help: No space left on device$|"
+  "version, C locale|LC_ALL=C|--version|     |0|^zalporama $version$|0||"
+  "version, POSIX character type|LC_CTYPE=POSIX|--version| |0|^zalporama $version$|0||"
   "version, disk full|   |--version  |/dev/full |1||1|^zalporama: cannot write the version: No space left on device$|"
   "version, stdout closed| |-v       |closed    |1||1|^zalporama: cannot write the version: Bad file descriptor$|"
   "unknown option|       |--bogus    |          |2||1|^zalporama: Unknown option 'bogus'\. Try 'zalporama --help'\.$|"
   "unknown short option| |-x --help  |          |2||1|^zalporama: Unknown option 'x'\.|"
   "stray argument|       |savegame.txt|         |2||1|^zalporama: unexpected argument 'savegame.txt'\.|"
   "missing value|        |-platform  |          |2||1|^zalporama: Missing value after '-platform'\.|"
-  "no display|           |           |          |1||2|^zalporama: cannot open a window: Qt's default platform, $no_x, $no_wl$needs|^zalporama: Qt: could not connect to display; Could not load the Qt platform plugin \"xcb\""
-  "display gone|DISPLAY=:987654|     |          |1||2|^zalporama: cannot open a window: Qt's default platform, X11 display \":987654\" \(DISPLAY\), $no_wl$|^zalporama: Qt: could not connect to display :987654;"
-  "-display gone|DISPLAY=:987653|-display :987654| |1||2|: Qt's default platform, X11 display \":987654\" \(-display\), $no_wl$|^zalporama: Qt: could not connect to display :987654;"
-  "--display gone|       |--display :987654|    |1||2|: Qt's default platform, X11 display \":987654\" \(-display\), $no_wl$|: could not connect to display :987654;"
-  "no X11 server, xcb|QT_QPA_PLATFORM=xcb| |    |1||2|: platform \"xcb\" \(QT_QPA_PLATFORM\), $no_x, $no_wl$needs|^zalporama: Qt: could not connect to display;"
-  "no such plugin|QT_QPA_PLATFORM=bogus|  |     |1||2|: platform \"bogus\" \(QT_QPA_PLATFORM\), $no_x, $no_wl$needs|^zalporama: Qt: Could not find the Qt platform plugin \"bogus\" in \"\"; Available platform plugins are: .*xcb"
-  "-platform bogus|QT_QPA_PLATFORM=xcb DISPLAY=:987654|-platform bogus| |1||2|: platform \"bogus\" \(-platform\), X11 display \":987654\" \(DISPLAY\), $no_wl$|^zalporama: Qt: Could not find the Qt platform plugin \"bogus\""
-  "no Wayland server|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zalporama-none| | |1||2|: platform \"wayland\" \(QT_QPA_PLATFORM\), $no_x, Wayland display \"zalporama-none\" \(WAYLAND_DISPLAY\)$|^zalporama: Qt: Failed to create wl_display \(No such file or directory\); Could not load the Qt platform plugin \"wayland\""
+  "no display|           |           |          |1||3+|^zalporama: cannot open a window: Qt's default platform, $no_x, $no_wl$needs|$qt_follows"
+  "no display, C locale|LC_ALL=C|      |          |1||3+|^zalporama: cannot open a window: Qt's default platform, $no_x, $no_wl$needs|$qt_follows"
+  "no display, LANG=C.UTF-8|LANG=C.UTF-8| |         |1||3+|^zalporama: cannot open a window: Qt's default platform, $no_x, $no_wl$needs|$qt_follows"
+  "display gone|DISPLAY=:987654|     |          |1||3+|^zalporama: cannot open a window: Qt's default platform, X11 display \":987654\" \(DISPLAY\), $no_wl$|$qt_follows"
+  "-display gone|DISPLAY=:987653|-display :987654| |1||3+|: Qt's default platform, X11 display \":987654\" \(-display\), $no_wl$|$qt_follows"
+  "--display gone|       |--display :987654|    |1||3+|: Qt's default platform, X11 display \":987654\" \(-display\), $no_wl$|$qt_follows"
+  "no X11 server, xcb|QT_QPA_PLATFORM=xcb| |    |1||3+|: platform \"xcb\" \(QT_QPA_PLATFORM\), $no_x, $no_wl$needs|$qt_follows"
+  "no such plugin|QT_QPA_PLATFORM=bogus|  |     |1||3+|: platform \"bogus\" \(QT_QPA_PLATFORM\), $no_x, $no_wl$needs|$qt_follows"
+  "-platform bogus|QT_QPA_PLATFORM=xcb DISPLAY=:987654|-platform bogus| |1||3+|: platform \"bogus\" \(-platform\), X11 display \":987654\" \(DISPLAY\), $no_wl$|$qt_follows"
+  "no Wayland server|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zalporama-none| | |1||3+|: platform \"wayland\" \(QT_QPA_PLATFORM\), $no_x, Wayland display \"zalporama-none\" \(WAYLAND_DISPLAY\)$|$qt_follows"
 )
 
 trim() { REPLY=$(sed 's/^ *//; s/ *$//' <<<"$1"); }
@@ -62,7 +69,11 @@ for entry in "${cases[@]}"; do
     grep -Eq -- "$want_out" "$tmp/out" || why+=("standard output lacks /$want_out/: $(head -c 300 "$tmp/out")")
   fi
   n=$(wc -l <"$tmp/err")
-  [ "$n" -eq "$err_lines" ] || why+=("$n lines on standard error, expected $err_lines: $(head -c 600 "$tmp/err")")
+  if [[ $err_lines == *+ ]]; then
+    ((n >= ${err_lines%+})) || why+=("$n lines on standard error, expected $err_lines: $(head -c 600 "$tmp/err")")
+  else
+    [ "$n" -eq "$err_lines" ] || why+=("$n lines on standard error, expected $err_lines: $(head -c 600 "$tmp/err")")
+  fi
   line=1
   for re in "$err_first" "$err_second"; do
     if [ -n "$re" ]; then

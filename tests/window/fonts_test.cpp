@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include "Patience.h"
+#include "PitchedLabel.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -53,8 +55,8 @@ QImage Shown(QLabel* label)
     return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The label's caption drawn as the label draws it, in its font and colours, but on a canvas with
-// room on every side, so that nothing is cut off.
+// The label's caption drawn as the label draws it, in its font, colours and line pitch, but on a
+// canvas with room on every side, so that nothing is cut off.
 QImage Unclipped(QLabel* label)
 {
     constexpr int Room = 40;
@@ -64,9 +66,27 @@ QImage Unclipped(QLabel* label)
     painter.setFont(label->font());
     painter.setPen(label->palette().color(QPalette::WindowText));
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    painter.drawText(QRect(QPoint(Room, Room), label->size()), flags | Qt::TextDontClip,
-                     label->text());
+    const auto* pitched = dynamic_cast<const PitchedLabel*>(label);
+    DrawLabelText(painter, QRect(QPoint(Room, Room), label->size()), flags | Qt::TextDontClip,
+                  label->text(), pitched != nullptr ? pitched->linePitch() : 0);
     return image;
+}
+
+// The first and last rows of the image that hold ink.
+QPair<int, int> InkRows(const QImage& image, QRgb background)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
 }
 
 // The columns of the label that hold ink, gathered into the letters they belong to: first and
@@ -144,6 +164,29 @@ private slots:
             QCOMPARE(how, expected.how);
             QCOMPARE(label->contentsMargins().left(), 0);
         }
+    }
+
+    // The prompt stands on the two lines it was laid out for, "Сначала расставьте" over
+    // "корабли": its ink is well over one line of its font tall (a face that spaces its lines
+    // wider once put it on one narrowed line), and the first line is no wider than the label.
+    void promptOnItsLines()
+    {
+        QLabel* prompt = w_->driver.Label("Label12");
+        const QRgb background = prompt->palette().color(QPalette::Window).rgb();
+        const auto [top, bottom] = InkRows(Shown(prompt), background);
+        QImage line(prompt->size() * 2, QImage::Format_RGB32);
+        line.fill(background);
+        QPainter painter(&line);
+        painter.setFont(prompt->font());
+        painter.drawText(QPoint(0, prompt->height()), QStringLiteral("Сначала расставьте"));
+        painter.end();
+        const auto [lineTop, lineBottom] = InkRows(line, background);
+        QVERIFY2(2 * (bottom - top + 1) > 3 * (lineBottom - lineTop + 1),
+                 qPrintable(QStringLiteral("the prompt's ink is %1 rows tall, one line's %2")
+                                .arg(bottom - top + 1)
+                                .arg(lineBottom - lineTop + 1)));
+        QVERIFY(QFontMetrics(prompt->font()).horizontalAdvance(QStringLiteral("Сначала расставьте")) <=
+                prompt->width());
     }
 
     // Every caption shows whole: as many of its pixels are ink in the label as when nothing

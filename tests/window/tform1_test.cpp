@@ -145,12 +145,16 @@ private slots:
         QCOMPARE(prompt->font().pixelSize(), 19);
         QCOMPARE(prompt->cursor().shape(), Qt::SizeHorCursor);
         QCOMPARE(w_->driver.Label("Label1")->font().pixelSize(), 11);
-        // Two lines of the prompt font fill its 44 pixels: "Сначала расставьте" / "корабли".
+        // Two lines of the prompt font fill its 44 pixels: "Сначала расставьте" / "корабли". A line
+        // is measured as laid out, since the font's reported leading differs between Qt versions.
         const QFontMetrics metrics(prompt->font());
         QVERIFY(metrics.horizontalAdvance(QStringLiteral("Сначала расставьте")) <= 187);
-        QCOMPARE(
-            metrics.boundingRect(QRect(0, 0, 187, 1000), Qt::TextWordWrap, prompt->text()).height(),
-            2 * metrics.lineSpacing());
+        const auto laidOut = [&metrics](const QString& text) {
+            return metrics.boundingRect(QRect(0, 0, 187, 1000), Qt::TextWordWrap, text).height();
+        };
+        const int line = laidOut(QStringLiteral("корабли"));
+        QCOMPARE(laidOut(prompt->text()), 2 * line);
+        QVERIFY(2 * line <= prompt->height());
     }
 
     // The menu offers "Игра" with "Новая игра" on F2 and "Выход".
