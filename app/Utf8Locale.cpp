@@ -13,7 +13,8 @@ namespace {
 bool CharacterTypeIsC()
 {
     const char* chosen = std::setlocale(LC_CTYPE, "");
-    const bool c = chosen != nullptr && (std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0);
+    const bool c =
+        chosen != nullptr && (std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0);
     std::setlocale(LC_CTYPE, "C");
     return c;
 }

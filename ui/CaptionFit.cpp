@@ -82,9 +82,9 @@ QRect Ink(const QFont& font, const Caption& caption, bool designedPitch)
     return ink.translated(canvas.topLeft());
 }
 
-// How the captions lie under a font, their wrapped lines spaced either way: whether each keeps inside its
-// box's width on no more than its designed lines (what narrowing can mend), whether each takes
-// exactly those lines, and the least lift that puts every caption's letters inside its box's
+// How the captions lie under a font, their wrapped lines spaced either way: whether each keeps
+// inside its box's width on no more than its designed lines (what narrowing can mend), whether each
+// takes exactly those lines, and the least lift that puts every caption's letters inside its box's
 // height, where one does.
 struct Fit {
     bool narrowEnough = true;
@@ -103,7 +103,8 @@ Fit Measure(const QFont& font, const QList<Caption>& captions, bool designedPitc
         const int lines = Lines(font, caption);
         fit.designedLines = fit.designedLines && lines == caption.lines;
         const QRect ink = Ink(font, caption, designedPitch);
-        const bool tooWide = !ink.isNull() && (ink.left() < 0 || ink.right() >= caption.box.width());
+        const bool tooWide =
+            !ink.isNull() && (ink.left() < 0 || ink.right() >= caption.box.width());
         fit.narrowEnough = fit.narrowEnough && lines <= caption.lines && !tooWide;
         if (!ink.isNull()) {
             least = std::max(least, ink.bottom() - (caption.box.height() - 1));
@@ -181,7 +182,8 @@ QFont Spread(const FittedFont& fitted, const QList<Caption>& captions)
     const auto fills = [&](const QFont& font) {
         const QFontMetricsF metrics(font);
         for (const Caption& caption : captions) {
-            if (IsSpreadRow(caption) && metrics.horizontalAdvance(caption.text) > caption.box.width()) {
+            if (IsSpreadRow(caption) &&
+                metrics.horizontalAdvance(caption.text) > caption.box.width()) {
                 return false;
             }
         }
@@ -274,7 +276,8 @@ void GatherWindowFontLabels(QWidget* client, const QLabel* prompt, QList<QLabel*
 
 }  // namespace
 
-void FitLabelFonts(QWidget* client, PitchedLabel* prompt, const QString& promptText, int promptLines)
+void FitLabelFonts(QWidget* client, PitchedLabel* prompt, const QString& promptText,
+                   int promptLines)
 {
     // The faces the layout was drawn for fit it as they are; measuring them would only cost
     // start-up time.

@@ -27,8 +27,8 @@ struct Caption {
 int DesignedPitch(const Caption& caption);
 
 // A font under which the captions' letters lie inside their boxes, on their designed lines, once
-// raised by lift pixels; with designedPitch, wrapped lines stand at their DesignedPitch, else at the
-// font's own line spacing.
+// raised by lift pixels; with designedPitch, wrapped lines stand at their DesignedPitch, else at
+// the font's own line spacing.
 struct FittedFont {
     QFont font;
     int lift = 0;
@@ -38,9 +38,11 @@ struct FittedFont {
 // In this order, the first that fits: the font itself, lifted as little as need be; the same with
 // its wrapped lines at their designed pitch, for a face that spaces its lines wider; the font
 // narrowed by the least that fits (the widest stretch), spaced either way. Where nothing fits, the
-// font as it is. Rows of letters spread by spaces then fill their boxes, should the face be narrower.
+// font as it is. Rows of letters spread by spaces then fill their boxes, should the face be
+// narrower.
 FittedFont FitCaptions(const QFont& font, const QList<Caption>& captions);
 
 // Fits the labels under client that show the client's font to their present sizes, and the
 // prompt, with its own font, to its present size as it will show promptText on promptLines lines.
-void FitLabelFonts(QWidget* client, PitchedLabel* prompt, const QString& promptText, int promptLines);
+void FitLabelFonts(QWidget* client, PitchedLabel* prompt, const QString& promptText,
+                   int promptLines);

@@ -15,7 +15,8 @@ void DrawLabelText(QPainter& painter, const QRect& box, int flags, const QString
     }
     QTextLayout layout(text, painter.font(), painter.device());
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap
+                                                       : QTextOption::ManualWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     for (int top = 0;; top += pitch) {
@@ -46,7 +47,8 @@ void PitchedLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     DrawLabelText(painter, contentsRect(), flags, text(), pitch_);
 }

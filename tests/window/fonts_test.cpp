@@ -185,8 +185,9 @@ private slots:
                  qPrintable(QStringLiteral("the prompt's ink is %1 rows tall, one line's %2")
                                 .arg(bottom - top + 1)
                                 .arg(lineBottom - lineTop + 1)));
-        QVERIFY(QFontMetrics(prompt->font()).horizontalAdvance(QStringLiteral("Сначала расставьте")) <=
-                prompt->width());
+        QVERIFY(
+            QFontMetrics(prompt->font()).horizontalAdvance(QStringLiteral("Сначала расставьте")) <=
+            prompt->width());
     }
 
     // Every caption shows whole: as many of its pixels are ink in the label as when nothing
