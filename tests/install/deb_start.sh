@@ -10,8 +10,10 @@ set -eu -o pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 usage="usage: deb_start.sh DEB_DIR | deb_start.sh --installed ROOT"
+where="unpacked package"
 if [ "${1-}" = --installed ]; then
   root=${2:?$usage}
+  where="package installed in $root"
 else
   debs=("${1:?$usage}"/zalporama_*.deb)
   [ -f "${debs[0]}" ] || e2e_fail "no package in $1"
@@ -43,4 +45,4 @@ offered=$(xprop -len 100000000 -id "$E2E_WID" _NET_WM_ICON | sed -n 's/.*Icon (\
 installed=$(find "$root/usr/share/icons/hicolor" -name '*.png' | sed 's|.*/\([0-9]*\)x[0-9]*/apps/.*|\1|' | sort -n | tr '\n' ' ')
 [ "$offered" = "$installed" ] || e2e_fail "the window icon offers sizes '$offered', the package installs '$installed'"
 
-echo "PASS: $exec_line from the unpacked package shows the white grid; class $class; icon sizes $offered"
+echo "PASS: $exec_line from the $where shows the white grid; class $class; icon sizes $offered"
