@@ -144,13 +144,13 @@ configure_and_build() {
   step configure "$shown/ by the preset $preset"
   run_logged configure "$build/logs/configure.log" cmake -S "$source" --preset "$preset" || return
   step build "$shown/ with $(nproc) jobs"
-  # CMake finds a build preset in the current folder only.
-  run_logged build "$build/logs/build.log" env -C "$source" cmake --build --preset "$preset" --parallel "$(nproc)" ||
-    return
+  # CMake looks for a build preset in the current folder only.
+  run_logged build "$build/logs/build.log" \
+    env -C "$source" cmake --build --preset "$preset" --parallel "$(nproc)" || return
 }
 
-# The build folder of configure preset $2 of the project $1, in REPLY. A preset that it cannot tell fails the
-# configure step, with CMake's reason.
+# The build folder of configure preset $2 of the project $1, in REPLY. Where it cannot be told (no such
+# preset, or none that names a folder), the configure step fails with CMake's reason.
 preset_folder() {
   local out
   if out=$(cmake -DSOURCE="$1" -DPRESET="$2" -P "$ZALPORAMA_ROOT/scripts/preset-folder.cmake" 2>&1); then
