@@ -185,7 +185,9 @@ make_package() {
   rm -f "$out"/zalporama_*.deb
   shown_path "$out"
   step package "cpack -G DEB into $REPLY/"
-  if ! (cd "$build" && cpack -G DEB -B "$out") >"$log" 2>&1 </dev/null; then
+  # The package's members get the modes that the umask leaves (an umask of 002 would make them group
+  # writable): a fixed one gives the same bytes for every builder.
+  if ! (cd "$build" && umask 022 && cpack -G DEB -B "$out") >"$log" 2>&1 </dev/null; then
     reason=$(failure_reason <"$log")
     shown_path "$log"
     echo "package failed: $reason (cpack's output is in $REPLY)" >&2

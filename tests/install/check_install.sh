@@ -68,6 +68,19 @@ check_metainfo() {
   local file=$stage/usr/share/metainfo/$APP_ID.metainfo.xml out rc=0 rest
   [ -f "$file" ] || fail "no metainfo $file"
   out=$(appstreamcli validate --pedantic --no-net --no-color "$file" 2>&1) || rc=$?
+  # Software centres search the metainfo's keywords, menus the desktop entry's: the one covers the other.
+  local entry=$stage/usr/share/applications/$APP_ID.desktop lang key word
+  for lang in "" ru; do
+    key=Keywords${lang:+[$lang]}
+    while IFS= read -r word; do
+      [ -n "$word" ] || continue
+      if [ -z "$lang" ]; then
+        grep -qxF "    <keyword>$word</keyword>" "$file"
+      else
+        grep -qxF "    <keyword xml:lang=\"$lang\">$word</keyword>" "$file"
+      fi || fail "the desktop entry's keyword '$word'${lang:+ ($lang)} is not among the metainfo's"
+    done < <(grep -F "$key=" "$entry" | grep "^$(sed 's/[][]/\\&/g' <<<"$key")=" | cut -d= -f2- | tr ';' '\n')
+  done
   rest=$(unexpected_notes "$out")
   # Exit status 3 is a warning, which only the missing homepage may be.
   [ -z "$rest" ] && { [ "$rc" -eq 0 ] || { [ "$rc" -eq 3 ] && ! grep -q '^E:' <<<"$out"; }; } ||

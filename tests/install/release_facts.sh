@@ -34,6 +34,11 @@ read_artifact() {
       page=$root/usr/share/man/${what%man}man6/zalporama.6.gz
       REPLY=$(zcat "$page" | sed -n 's/^\.TH ZALPORAMA 6 "\([^"]*\)" "Zalporama \([^"]*\)".*/\2 \1/p') || return
       ;;
+    news)
+      # The newest entry's heading, "Zalporama VERSION, DATE".
+      REPLY=$(zcat "$root/usr/share/doc/zalporama/NEWS.gz" | sed -n '0,/^Zalporama [0-9]/s/^Zalporama \([^,]*\), \(.*\)$/\1 \2/p')
+      [ -n "$REPLY" ] || return
+      ;;
     program)
       REPLY=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
         "$root/usr/games/zalporama" --version 2>&1 </dev/null) || return
@@ -55,6 +60,7 @@ check_facts() {
     "the changelog's top entry|changelog|$version $trailer"
     "the English manual page|man|$version $date"
     "the Russian manual page|ru/man|$version $date"
+    "the news's newest release|news|$version $date"
     "zalporama --version|program|$version"
   )
   for where in "installed:$stage" "packaged:$tmp/deb"; do
@@ -69,10 +75,11 @@ check_facts() {
   REPLY=$(dpkg-deb -f "$deb" Version)
   [ "$REPLY" = "$version" ] || failures+=("the package's Version is \"$REPLY\", expected \"$version\"")
   report_cases "the release facts" \
-    "version $version of $date in the metainfo, the changelog, the manual pages and --version, installed and packaged, and the package's Version"
+    "version $version of $date in the metainfo, the changelog, the manual pages, the news and --version, installed and packaged, and the package's Version"
 }
 
-# The changelog's date is worked out by CMake, which formats no date but the present: each of these
+# The changelog's date and the packages' SOURCE_DATE_EPOCH are worked out by CMake, which formats no
+# date but the present: each of these
 # (every month, the turn of a year, leap days, centuries with and without one) as GNU date has it.
 readonly DATES=(
   2026-12-22 2027-01-01 2027-02-28 2028-02-29 2028-03-01 2000-02-29 2000-03-01 2100-02-28 2100-03-01
@@ -81,17 +88,20 @@ readonly DATES=(
 
 check_dates() {
   local source_dir=${1:?} script=$tmp/dates.cmake line date got
-  printf 'include("%s/cmake/ChangelogDate.cmake")\nforeach(date IN LISTS DATES)\n' "$source_dir" >"$script"
-  printf '  zalporama_changelog_date(out ${date})\n  message("${date}|${out}")\nendforeach()\n' >>"$script"
+  printf 'include("%s/cmake/ReleaseDate.cmake")\nforeach(date IN LISTS DATES)\n' "$source_dir" >"$script"
+  printf '  zalporama_changelog_date(out ${date})\n  zalporama_date_epoch(epoch ${date})\n' >>"$script"
+  printf '  message("${date}|${out}|${epoch}")\nendforeach()\n' >>"$script"
   local IFS=';'
   cmake -DDATES="${DATES[*]}" -P "$script" >"$tmp/dates" 2>&1 || fail "the date rule failed:" "$(cat "$tmp/dates")"
   unset IFS
   for date in "${DATES[@]}"; do
     line=$(grep -m1 "^$date|" "$tmp/dates") || { failures+=("$date: no answer"); continue; }
-    got=${line#*|}
+    IFS='|' read -r _ got epoch <<<"$line"
     [ "$got" = "$(changelog_date "$date")" ] || failures+=("$date: \"$got\", expected \"$(changelog_date "$date")\"")
+    [ "$epoch" = "$(date -u -d "$date" +%s)" ] ||
+      failures+=("$date: SOURCE_DATE_EPOCH $epoch, expected $(date -u -d "$date" +%s)")
   done
-  report_cases "the changelog's dates" "${#DATES[@]} dates written as GNU date writes them"
+  report_cases "the release date's forms" "${#DATES[@]} dates written and counted as GNU date has them"
 }
 
 case $case_name in

@@ -30,6 +30,7 @@ first=$tmp/one/zalporama
 second=$tmp/a-second-copy/of-the-tree/src
 copy_tree "$first" "2001-02-03 04:05:06"
 copy_tree "$second" "2023-11-12 13:14:15"
+rm -rf "$second/.git"  # the second copy as a source tarball has it: outside git
 
 (
   cd "$first"
@@ -41,7 +42,7 @@ copy_tree "$second" "2023-11-12 13:14:15"
   umask 022
   unset SOURCE_DATE_EPOCH
   export TZ=America/Los_Angeles LANG=C.UTF-8
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZALPORAMA_TESTS=OFF >"$tmp/by-hand.log" 2>&1 &&
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$tmp/by-hand.log" 2>&1 &&
     cmake --build build --parallel "$(nproc)" >>"$tmp/by-hand.log" 2>&1 &&
     (cd build && cpack -G DEB >>"$tmp/by-hand.log" 2>&1)
 ) || fail "the build by hand failed:" "$(tail -n 20 "$tmp/by-hand.log")"
@@ -60,7 +61,8 @@ describe() {
   mkdir -p "$a" "$b"
   (cd "$a" && ar x "${one[0]}")
   (cd "$b" && ar x "${two[0]}")
-  if [ "$(ar tv "${one[0]}")" != "$(ar tv "${two[0]}")" ]; then
+  # Modes, owners and times; a member's size differs with its content, which is looked into below.
+  if [ "$(ar tv "${one[0]}" | awk '{$3 = ""; print}')" != "$(ar tv "${two[0]}" | awk '{$3 = ""; print}')" ]; then
     printf 'the members differ in their headers:\n%s\n--\n%s\n' "$(ar tv "${one[0]}")" "$(ar tv "${two[0]}")"
     return
   fi
@@ -77,7 +79,11 @@ describe() {
       tar -xf "$a/$member" -C "$a/t" && tar -xf "$b/$member" -C "$b/t"
       local file
       while read -r file; do
-        cmp -s "$a/t/$file" "$b/t/$file" || { printf '%s: the file %s differs\n' "$member" "$file"; return; }
+        cmp -s "$a/t/$file" "$b/t/$file" && continue
+        printf '%s: the file %s differs\n' "$member" "$file"
+        # A list of the files' sums, as control.tar's md5sums, names the file whose bytes differ.
+        grep -Iq . "$a/t/$file" && diff "$a/t/$file" "$b/t/$file" | grep '^[<>]' | head -n 4
+        return
       done < <(cd "$a/t" && find . -type f | sort)
       printf '%s differs, its files do not (the tar or gzip headers)\n' "$member"
       return
