@@ -19,7 +19,8 @@ git -C "$root" rev-parse --verify -q HEAD >/dev/null || { echo "$root is not a g
 
 name=zalporama-$version
 mkdir -p "$out"
-git -C "$root" archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$out/$name.tar.gz"
+# Files 644 and programs 755, as a release's are, rather than git archive's group-writable default.
+git -C "$root" -c tar.umask=022 archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$out/$name.tar.gz"
 (cd "$out" && sha256sum "$name.tar.gz" >"$name.tar.gz.sha256")
 shown_path "$out/$name.tar.gz"
 step tarball "made $REPLY and its .sha256 from $(git -C "$root" rev-parse --short HEAD)"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package built twice from the same sources gives the same bytes: once by ./package in one copy of the
 # tree, under umask 002, in another time zone and locale, its files checked out at another time; once by
-# hand (cmake, then cpack, with no SOURCE_DATE_EPOCH set) in a second copy at another path. Where the two
+# hand (cmake, then cpack, with no SOURCE_DATE_EPOCH set) in a second copy at another path, outside git,
+# its files writable by the group. Where the two
 # differ, the first part that differs is named: the member of the .deb, then the file inside it.
 # Usage: reproducible.sh SOURCE_DIR
 set -eu -o pipefail
@@ -30,7 +31,10 @@ first=$tmp/one/zalporama
 second=$tmp/a-second-copy/of-the-tree/src
 copy_tree "$first" "2001-02-03 04:05:06"
 copy_tree "$second" "2023-11-12 13:14:15"
-rm -rf "$second/.git"  # the second copy as a source tarball has it: outside git
+# The second copy as a source tarball unpacked by root, or a checkout under umask 002, has it: outside git,
+# its files writable by the group.
+rm -rf "$second/.git"
+chmod -R g+w "$second"
 
 (
   cd "$first"
