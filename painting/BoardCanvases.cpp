@@ -3,68 +3,52 @@
 // BoardCanvases.cpp: the first use of a surface, and the report of each cell a primitive drew on.
 #include "BoardCanvases.h"
 
-#include <cstddef>
 #include <utility>
-
-namespace {
-
-std::size_t Slot(Surface surface)
-{
-    return surface == Surface::PlayerCanvas ? 0 : 1;
-}
-
-}  // namespace
 
 BoardCanvases::BoardCanvases(Hooks hooks) : hooks_(std::move(hooks)) {}
 
-const PixelSurface* BoardCanvases::Find(Surface surface) const
-{
-    const std::optional<PixelSurface>& canvas = surfaces_[Slot(surface)];
-    return canvas ? &*canvas : nullptr;
-}
-
 // A use before the image has its size would fix the surface at the wrong size for the whole run.
-PixelSurface& BoardCanvases::Use(Surface surface)
+PixelSurface& BoardCanvases::Use(Side side)
 {
-    std::optional<PixelSurface>& canvas = surfaces_[Slot(surface)];
-    if (!canvas) {
-        const Extent size = hooks_.imageSize(surface);
-        canvas.emplace(size.width, size.height);
+    std::optional<PixelSurface>& surface = surfaces_[IndexOf(side)];
+    if (!surface) {
+        const Extent size = hooks_.imageSize(side);
+        surface.emplace(size.width, size.height);
         if (hooks_.made) {
-            hooks_.made(surface, *canvas);
+            hooks_.made(side, *surface);
         }
     }
-    return *canvas;
+    return *surface;
 }
 
-void BoardCanvases::Drew(Surface surface, int x, int y, bool changed)
+void BoardCanvases::Drew(Side side, int x, int y, bool changed)
 {
     if (changed && hooks_.changed) {
-        hooks_.changed(surface, x, y);
+        hooks_.changed(side, x, y);
     }
 }
 
-void BoardCanvases::SetBrushColor(Surface surface, TColor color)
+void BoardCanvases::SetBrushColor(Side side, TColor color)
 {
-    Use(surface).setBrushColor(color);
+    Use(side).setBrushColor(color);
 }
 
-void BoardCanvases::SetPenColor(Surface surface, TColor color)
+void BoardCanvases::SetPenColor(Side side, TColor color)
 {
-    Use(surface).setPenColor(color);
+    Use(side).setPenColor(color);
 }
 
-void BoardCanvases::FillCell(Surface surface, int x, int y)
+void BoardCanvases::FillCell(Side side, int x, int y)
 {
-    Drew(surface, x, y, Use(surface).FillCell(x, y));
+    Drew(side, x, y, Use(side).FillCell(x, y));
 }
 
-void BoardCanvases::DotCell(Surface surface, int x, int y)
+void BoardCanvases::DotCell(Side side, int x, int y)
 {
-    Drew(surface, x, y, Use(surface).DotCell(x, y));
+    Drew(side, x, y, Use(side).DotCell(x, y));
 }
 
-void BoardCanvases::CrossCell(Surface surface, int x, int y)
+void BoardCanvases::CrossCell(Side side, int x, int y)
 {
-    Drew(surface, x, y, Use(surface).CrossCell(x, y));
+    Drew(side, x, y, Use(side).CrossCell(x, y));
 }

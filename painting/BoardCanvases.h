@@ -21,33 +21,30 @@ public:
 
     // What the painting needs of the images that show it; only `imageSize` must be given.
     struct Hooks {
-        // The surface's image as it is now: asked once, when the surface is first used.
-        std::function<Extent(Surface)> imageSize;
-        // A surface has just come into being; it lives as long as this object.
-        std::function<void(Surface, const PixelSurface&)> made;
-        // Cell (x, y) of the surface may have changed and wants showing again. A primitive that
+        // The board's image as it is now: asked once, when its surface is first used.
+        std::function<Extent(Side)> imageSize;
+        // A board's surface has just come into being; it lives as long as this object.
+        std::function<void(Side, const PixelSurface&)> made;
+        // Cell (x, y) of the board may have changed and wants showing again. A primitive that
         // repeats itself changes no pixel and is not reported; one off the surface's cells always
         // is, so that a checker sees every stray paint.
-        std::function<void(Surface, int x, int y)> changed;
+        std::function<void(Side, int x, int y)> changed;
     };
 
     explicit BoardCanvases(Hooks hooks);
 
-    // The surface, or null before the rules first used it; asking makes nothing.
-    const PixelSurface* Find(Surface surface) const;
-
-    // A surface is made at its first use, colours included, with its image's size then, and
-    // keeps that size whatever the image does later.
-    void SetBrushColor(Surface surface, TColor color) override;
-    void SetPenColor(Surface surface, TColor color) override;
-    void FillCell(Surface surface, int x, int y) override;
-    void DotCell(Surface surface, int x, int y) override;
-    void CrossCell(Surface surface, int x, int y) override;
+    // A board's surface is made at its first use, colours included, with its image's size then,
+    // and keeps that size whatever the image does later.
+    void SetBrushColor(Side side, TColor color) override;
+    void SetPenColor(Side side, TColor color) override;
+    void FillCell(Side side, int x, int y) override;
+    void DotCell(Side side, int x, int y) override;
+    void CrossCell(Side side, int x, int y) override;
 
 private:
-    PixelSurface& Use(Surface surface);
-    void Drew(Surface surface, int x, int y, bool changed);
+    PixelSurface& Use(Side side);
+    void Drew(Side side, int x, int y, bool changed);
 
     Hooks hooks_;
-    std::array<std::optional<PixelSurface>, 2> surfaces_;
+    std::array<std::optional<PixelSurface>, 2> surfaces_;  // by IndexOf
 };

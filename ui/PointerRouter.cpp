@@ -51,7 +51,7 @@ PointerInput::Kind KindOf(const QMouseEvent& event)
 
 PointerRouter::PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2)
     : QObject(window), window_(window), images_{image1, image2},
-      rules_([this](Image image) { return AreaOf(image); })
+      rules_([this](Side side) { return AreaOf(side); })
 {
     // Qt's own routing would deliver to the images with its grab for every button.
     for (BoardImage* image : images_) {
@@ -130,7 +130,7 @@ void PointerRouter::OnMouse(const QMouseEvent& event)
 void PointerRouter::Handle(const PointerInput& input)
 {
     for (const Delivery& d : rules_.Handle(input)) {
-        BoardImage* image = images_[d.image == Image::Image1 ? 0 : 1];
+        BoardImage* image = images_[IndexOf(d.side)];
         const QPoint at(d.at.x, d.at.y);
         if (d.kind == Delivery::Kind::Press) {
             emit pressed(image, static_cast<Qt::MouseButton>(d.button), at);
@@ -146,9 +146,9 @@ void PointerRouter::Handle(const PointerInput& input)
     }
 }
 
-ImageArea PointerRouter::AreaOf(Image image) const
+ImageArea PointerRouter::AreaOf(Side side) const
 {
-    const BoardImage* widget = images_[image == Image::Image1 ? 0 : 1];
+    const BoardImage* widget = images_[IndexOf(side)];
     const QPoint origin = widget->mapTo(window_, QPoint(0, 0));
     if (!widget->isVisible()) {
         return {origin.x(), origin.y(), 0, 0};

@@ -28,7 +28,7 @@ class PointerRouter : public QObject {
     Q_OBJECT
 
 public:
-    // `image1` and `image2` in the order of the rules' Image1 and Image2.
+    // `image1` shows the player's board, `image2` the computer's.
     PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2);
 
 signals:
@@ -45,10 +45,10 @@ private:
     void Watch(QWindow* handle);
     void OnMouse(const QMouseEvent& event);
     void Handle(const PointerInput& input);
-    ImageArea AreaOf(Image image) const;
+    ImageArea AreaOf(Side side) const;
 
     QWidget* window_;
-    std::array<BoardImage*, 2> images_;
+    std::array<BoardImage*, 2> images_;  // by IndexOf
     QPointer<QWindow> watched_;
     NativeMotions motions_;
     PointerRules rules_;

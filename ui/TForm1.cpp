@@ -235,32 +235,32 @@ void TForm1::OnMouseMove(BoardImage* image, QPoint position)
     }
 }
 
-BoardImage* TForm1::ImageOf(Surface surface) const
+BoardImage* TForm1::ImageOf(Side side) const
 {
-    return surface == Surface::PlayerCanvas ? image1_ : image2_;
+    return side == Side::Player ? image1_ : image2_;
 }
 
 QWidget* TForm1::Widget(Control control) const
 {
     if (control == Control::Image2) {
-        return image2_;
+        return ImageOf(Side::Computer);
     }
     return labels_.at(control);
 }
 
-// Each surface is made with its image's size at its first use and shown by that image. A cell
-// that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
+// Each board's surface is made with its image's size at its first use and shown by that image. A
+// cell that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
 // repaint once it has returned, or once a message box opens.
 BoardCanvases::Hooks TForm1::ImageHooks()
 {
     return {
-        [this](Surface surface) {
-            const BoardImage* image = ImageOf(surface);
+        [this](Side side) {
+            const BoardImage* image = ImageOf(side);
             return BoardCanvases::Extent{image->width(), image->height()};
         },
-        [this](Surface surface, const PixelSurface& made) { ImageOf(surface)->setSurface(&made); },
-        [this](Surface surface, int x, int y) {
-            ImageOf(surface)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
+        [this](Side side, const PixelSurface& made) { ImageOf(side)->setSurface(&made); },
+        [this](Side side, int x, int y) {
+            ImageOf(side)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
         },
     };
 }

@@ -57,7 +57,7 @@ private:
     void OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position);
     void OnMouseMove(BoardImage* image, QPoint position);
 
-    BoardImage* ImageOf(Surface surface) const;
+    BoardImage* ImageOf(Side side) const;
     QWidget* Widget(Control control) const;
     BoardCanvases::Hooks ImageHooks();
 

@@ -83,18 +83,18 @@ struct BoardPictures : ::testing::Test {
         game.FormCreate();
     }
 
-    const PixelSurface& Canvas(Surface surface) const
+    const PixelSurface& SurfaceOf(Side side) const
     {
-        const PixelSurface* canvas = view.Canvas(surface);
-        if (canvas == nullptr) {
+        const PixelSurface* surface = view.Surface(side);
+        if (surface == nullptr) {
             ADD_FAILURE() << "the surface was never used";
             static const PixelSurface none(0, 0);
             return none;
         }
-        return *canvas;
+        return *surface;
     }
-    const PixelSurface& Player() const { return Canvas(Surface::PlayerCanvas); }
-    const PixelSurface& Computer() const { return Canvas(Surface::ComputerCanvas); }
+    const PixelSurface& Player() const { return SurfaceOf(PlayerCanvas); }
+    const PixelSurface& Computer() const { return SurfaceOf(ComputerCanvas); }
 
     void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
     void Press(TMouseButton button, int x, int y)
@@ -181,7 +181,7 @@ TEST_F(BoardPictures, StartUpShowsWhiteGridAndNoComputerSurface)
     EXPECT_EQ(Player().pixel(20, 50), clBlack);
     EXPECT_EQ(Player().pixel(18, 50), clWhite);
     EXPECT_EQ(Player().pixel(21, 50), clWhite);
-    EXPECT_EQ(view.Canvas(Surface::ComputerCanvas), nullptr);
+    EXPECT_EQ(view.Surface(ComputerCanvas), nullptr);
 }
 
 struct LeftBrush {
@@ -267,11 +267,11 @@ TEST_F(BoardPictures, ComputerShotsOnPlayerBoard)
 TEST_F(BoardPictures, RevealMakesComputerSurfaceBlue)
 {
     PlaceFleet(9);
-    EXPECT_EQ(view.Canvas(Surface::ComputerCanvas), nullptr);
+    EXPECT_EQ(view.Surface(ComputerCanvas), nullptr);
     EXPECT_EQ(view.Height(Control::Image2), 0);
 
     PlaceShip(PlayerFleet[9]);
-    ASSERT_NE(view.Canvas(Surface::ComputerCanvas), nullptr);
+    ASSERT_NE(view.Surface(ComputerCanvas), nullptr);
     EXPECT_EQ(Computer().width(), 200);
     EXPECT_EQ(Computer().height(), 200);
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith({})));
