@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PointerRules.h: the game's mouse model as a state machine without a toolkit: window events
-// in, what each board image receives out. PointerRouter only translates Qt's events into it.
+// in, what each board image receives out. PointerRouter only translates Qt's events into it,
+// and Dispatch hands what comes out to the rules.
 #pragma once
 
 #include <array>
@@ -29,9 +30,13 @@ enum class Holder {
     Computer,   // the left button went down on the computer's board
 };
 
-// Buttons as bits; the rules tell only the left one from the others.
+// Buttons as bits, numbered as the window system numbers them. The mouse model tells only the
+// left one from the others, the dispatch into the rules the right and the middle one as well;
+// any other is a side button.
 using Buttons = std::uint32_t;
 inline constexpr Buttons LeftButton = 1;
+inline constexpr Buttons RightButton = 2;
+inline constexpr Buttons MiddleButton = 4;
 
 struct PixelPoint {
     int x = 0;

@@ -3,8 +3,6 @@
 // TForm1.cpp: the main window's layout, its handlers, and the controls the rules change.
 #include "TForm1.h"
 
-#include <optional>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,17 +41,6 @@ constexpr RowLabel PlayerRows[10] = {{5, 27, 6},  {5, 48, 6},  {5, 67, 6},  {5, 
 constexpr RowLabel ComputerRows[10] = {{15, 27, 6},  {15, 48, 6},  {15, 67, 6},  {15, 88, 6},
                                        {15, 108, 6}, {15, 127, 6}, {14, 147, 6}, {15, 166, 6},
                                        {15, 187, 6}, {10, 206, 12}};
-
-// The rules know three buttons; any other (a side button) is no press for them.
-std::optional<TMouseButton> RulesButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return TMouseButton::mbLeft;
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return std::nullopt;
-    }
-}
 
 // The prompt's caption is laid out on two lines: "Сначала расставьте" / "корабли".
 constexpr int PromptLines = 2;
@@ -105,9 +92,8 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     // At the labels' full sizes, before the new-game setup hides the computer's.
     FitLabelFonts(client, prompt_, QString::fromStdString(PlacementPrompt), PromptLines);
     BuildMenu();
-    router_ = new PointerRouter(this, image1_, image2_);
-    connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
-    connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
+    // The mouse goes from the router to the rules; the window sees none of it.
+    new PointerRouter(this, image1_, image2_, game_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceOnScreen();
@@ -211,28 +197,6 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QCoreApplication::quit();
-}
-
-// Image1's mouse-down goes to nash, Image2's to vistrel, which fires with every button; only
-// Image1 has a move handler.
-void TForm1::OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position)
-{
-    const auto rulesButton = RulesButton(button);
-    if (!rulesButton) {
-        return;
-    }
-    if (image == image1_) {
-        game_.nash(*rulesButton, position.x(), position.y());
-    } else {
-        game_.vistrel(position.x(), position.y());
-    }
-}
-
-void TForm1::OnMouseMove(BoardImage* image, QPoint position)
-{
-    if (image == image1_) {
-        game_.rastkor(position.x(), position.y());
-    }
 }
 
 BoardImage* TForm1::ImageOf(Side side) const

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr Buttons L = LeftButton;
-constexpr Buttons R = 2;
-constexpr Buttons M = 4;
+constexpr Buttons R = RightButton;
+constexpr Buttons M = MiddleButton;
 
 // The window's two images where the main window has them, the computer's only in the battle.
 struct Layout {
