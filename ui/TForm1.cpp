@@ -41,6 +41,10 @@ constexpr RowLabel PlayerRows[10] = {{5, 27, 6},  {5, 48, 6},  {5, 67, 6},  {5, 
 constexpr RowLabel ComputerRows[10] = {{15, 27, 6},  {15, 48, 6},  {15, 67, 6},  {15, 88, 6},
                                        {15, 108, 6}, {15, 127, 6}, {14, 147, 6}, {15, 166, 6},
                                        {15, 187, 6}, {10, 206, 12}};
+// The rules' names of the computer's row numbers, "1" first.
+constexpr Control ComputerRowControls[10] = {
+    Control::Label14, Control::Label15, Control::Label16, Control::Label17, Control::Label18,
+    Control::Label19, Control::Label20, Control::Label21, Control::Label22, Control::Label23};
 
 // The prompt's caption is laid out on two lines: "Сначала расставьте" / "корабли".
 constexpr int PromptLines = 2;
@@ -148,9 +152,8 @@ void TForm1::BuildComputerSide(QWidget* client)
     for (int row = 0; row < 10; ++row) {
         const RowLabel r = ComputerRows[row];
         const QByteArray name = "Label" + QByteArray::number(row + 14);
-        const auto control = static_cast<Control>(static_cast<int>(Control::Label14) + row);
-        labels_[control] = AddLabel(panel2_, name.constData(), {r.left, r.top, r.width, 13},
-                                    QString::number(row + 1));
+        labels_[ComputerRowControls[row]] = AddLabel(
+            panel2_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
     }
     labels_[Control::Label26] =
         AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));

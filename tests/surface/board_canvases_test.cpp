@@ -10,6 +10,7 @@
 
 #include "BoardCanvases.h"
 #include "Picture.h"
+#include "SurfaceProbe.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -63,10 +64,10 @@ TEST(BoardCanvases, SurfaceIsMadeAtFirstUseWithItsImageSizeThen)
 
     ASSERT_NE(images.Made(ComputerCanvas), nullptr);
     EXPECT_EQ(images.Made(ComputerCanvas)->width(), 0) << "made while Image2 had no area";
-    EXPECT_EQ(images.Made(ComputerCanvas)->penColor(), clRed);
+    EXPECT_EQ(SurfaceProbe::Pen(*images.Made(ComputerCanvas)), clRed);
     ASSERT_NE(images.Made(PlayerCanvas), nullptr);
     EXPECT_EQ(images.Made(PlayerCanvas)->width(), 200);
-    EXPECT_EQ(images.Made(PlayerCanvas)->brushColor(), clBlue);
+    EXPECT_EQ(SurfaceProbe::Brush(*images.Made(PlayerCanvas)), clBlue);
     EXPECT_EQ(images.sizeQuestions, 2);
     EXPECT_EQ(images.log, (std::vector<std::string>{"Computer made 0x0", "Computer 1,1",
                                                     "Player made 200x200", "Player 1,1"}));
