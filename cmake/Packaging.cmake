@@ -38,4 +38,10 @@ if(NOT ZALPORAMA_DEBIAN_CODENAME STREQUAL "bookworm")
   set(CPACK_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides;usr/share/lintian/overrides")
 endif()
 
+# The times of the package's files: the release date, unless the builder sets SOURCE_DATE_EPOCH, so that
+# the same sources give the same bytes wherever and whenever they are packaged. PackageTools.cmake hands it
+# to cpack, whose archives take their times from that variable.
+include(ReleaseDate)
+zalporama_date_epoch(CPACK_ZALPORAMA_SOURCE_DATE_EPOCH ${ZALPORAMA_RELEASE_DATE})
+
 include(CPack)
