@@ -3,32 +3,19 @@
 // GameBench.cpp: the cost of the computer's fleet placement, of one pointer move over the
 // player's board and of repainting a board full of shots.
 #include <cstdint>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "FleetRules.h"
 #include "Game.h"
 #include "GameState.h"
-#include "GameView.h"
+#include "NullView.h"
 #include "PixelSurface.h"
 #include "Random.h"
 #include "SurfaceView.h"
+#include "TestHelpers.h"
 
 namespace {
-
-// Paints nothing, so that only the rules are measured.
-class NullView final : public GameView {
-public:
-    void SetBrushColor(Side, TColor) override {}
-    void SetPenColor(Side, TColor) override {}
-    void FillCell(Side, int, int) override {}
-    void DotCell(Side, int, int) override {}
-    void CrossCell(Side, int, int) override {}
-    void SetHeight(Control, int) override {}
-    void SetWidth(Control, int) override {}
-    void SetCaption(Control, const std::string&) override {}
-    void ShowMessage(const std::string&) override {}
-};
 
 TwisterRandom Seeded(std::uint64_t first)
 {
@@ -36,7 +23,8 @@ TwisterRandom Seeded(std::uint64_t first)
 }
 
 // The new-game setup on a fresh state, a new seed each time: most of it is the computer's
-// fleet drawn ship by ship until each one fits.
+// fleet drawn ship by ship until each one fits. Nothing is painted, so that only the rules are
+// measured.
 void BM_FormCreateFleetPlacement(benchmark::State& bench)
 {
     NullView view;
@@ -51,13 +39,6 @@ void BM_FormCreateFleetPlacement(benchmark::State& bench)
 }
 BENCHMARK(BM_FormCreateFleetPlacement);
 
-// The player's fleet along the rows 1, 3 and 5, longest first.
-struct Ship {
-    int x, y;
-};
-constexpr Ship PlayerFleet[] = {{1, 1}, {6, 1}, {1, 3}, {5, 3}, {8, 3},
-                                {1, 5}, {4, 5}, {6, 5}, {8, 5}, {10, 5}};
-
 // One pointer move, the pointer sweeping every cell in turn, with a number of ships placed:
 // the whole board is wiped blue and the preview painted on real surfaces.
 void BM_PointerMove(benchmark::State& bench)
@@ -68,12 +49,12 @@ void BM_PointerMove(benchmark::State& bench)
     Game game(state, view.Canvases(), view, random);
     game.FormCreate();
     for (int i = 0; i < bench.range(0); ++i) {
-        const Ship ship = PlayerFleet[i];
-        game.nash(TMouseButton::mbLeft, 20 * ship.x - 10, 20 * ship.y - 10);
+        const Ship& ship = LegalFleet[i];
+        game.nash(TMouseButton::mbLeft, CellMiddle(ship.x), CellMiddle(ship.y));
     }
     int cell = 0;
     for (auto _ : bench) {
-        game.rastkor(20 * (cell % 10) + 10, 20 * (cell / 10) + 10);
+        game.rastkor(CellMiddle(cell % 10 + 1), CellMiddle(cell / 10 + 1));
         cell = (cell + 1) % 100;
         benchmark::DoNotOptimize(view.Surface(PlayerCanvas)->bits());
     }

@@ -21,21 +21,15 @@
 #include <benchmark/benchmark.h>
 
 #include "BoardImage.h"
+#include "FleetRules.h"
 #include "Game.h"
+#include "Patience.h"
 #include "Random.h"
 #include "RepaintOnlyBoard.h"
 #include "TForm1.h"
+#include "WindowHelpers.h"
 
 namespace {
-
-// The player's fleet, longest first, along the rows 1, 3 and 5.
-constexpr QPoint PlayerFleet[] = {{1, 1}, {6, 1}, {1, 3}, {5, 3}, {8, 3},
-                                  {1, 5}, {4, 5}, {6, 5}, {8, 5}, {10, 5}};
-
-QPoint CellCentre(int x, int y)
-{
-    return {20 * (x - 1) + 10, 20 * (y - 1) + 10};
-}
 
 // Runs what the input left to do: the handlers' repaints, as the event loop would.
 void Settle()
@@ -63,7 +57,7 @@ public:
     {
         form_.SetMessageHandler([](const QString&) {});
         form_.show();
-        if (!QTest::qWaitForWindowExposed(&form_)) {
+        if (!QTest::qWaitForWindowExposed(&form_, WindowPatienceMs)) {
             qFatal("the main window was never exposed");
         }
         Settle();
@@ -75,9 +69,9 @@ public:
     void NewGameWithFleet()
     {
         form_.N2Click();
-        for (const QPoint ship : PlayerFleet) {
-            Move(window(), form_.Image1(), CellCentre(ship.x(), ship.y()));
-            Press(window(), form_.Image1(), CellCentre(ship.x(), ship.y()));
+        for (const Ship& ship : LegalFleet) {
+            Move(window(), form_.Image1(), CellCentre(ship.x, ship.y));
+            Press(window(), form_.Image1(), CellCentre(ship.x, ship.y));
         }
         Settle();
     }
@@ -108,7 +102,7 @@ public:
     {
         window_.setFixedSize(483, 257);
         window_.show();
-        if (!QTest::qWaitForWindowExposed(&window_)) {
+        if (!QTest::qWaitForWindowExposed(&window_, WindowPatienceMs)) {
             qFatal("the floor window was never exposed");
         }
         Settle();

@@ -21,5 +21,17 @@ inline constexpr CellLook GridCell(TColor fill)
     return CellLook{fill, clBlack, {}, {}};
 }
 
+// The white dot of a miss over a grid cell.
+inline constexpr CellLook DottedCell(TColor fill)
+{
+    return CellLook{fill, clBlack, clWhite, {}};
+}
+
+// A cross in `pen` over a grid cell.
+inline constexpr CellLook CrossedCell(TColor fill, TColor pen)
+{
+    return CellLook{fill, clBlack, {}, pen};
+}
+
 // The pixel (u, v) of a cell that looks like `look`, both 0..19 from its top-left pixel.
 TColor ExpectedCellPixel(const CellLook& look, int u, int v);

@@ -106,6 +106,15 @@ bool ShipFitsOn(const Board& board, int x, int y, int length, bool vertical)
     return true;
 }
 
+std::vector<Cell> DecksOf(const Ship& ship)
+{
+    std::vector<Cell> decks;
+    for (int k = 0; k < ship.length; ++k) {
+        decks.push_back({ship.x + k, ship.y});
+    }
+    return decks;
+}
+
 int StageAfter(int placed)
 {
     return placed >= 10 ? -1 : PlacementOrder[placed] - 1;

@@ -61,17 +61,26 @@ std::vector<int> KnownFleetDraws(int shift)
     };
 }
 
+std::vector<Ship> KnownFleetShips(int shift)
+{
+    std::vector<Ship> ships{
+        {1, 1, 4}, {1, 3, 3}, {6, 1, 3}, {1, 5, 2}, {5, 3, 2},
+        {8, 3, 2}, {1, 7, 1}, {3, 7, 1}, {5, 7, 1}, {7, 7, 1},
+    };
+    for (Ship& ship : ships) {
+        ship.y += shift;
+    }
+    return ships;
+}
+// clang-format on
+
 std::vector<Cell> KnownFleetCells(int shift)
 {
-    std::vector<Cell> cells{
-        {1, 1}, {2, 1}, {3, 1}, {4, 1},
-        {1, 3}, {2, 3}, {3, 3}, {6, 1}, {7, 1}, {8, 1},
-        {1, 5}, {2, 5}, {5, 3}, {6, 3}, {8, 3}, {9, 3},
-        {1, 7}, {3, 7}, {5, 7}, {7, 7},
-    };
-    for (Cell& c : cells) {
-        c.y += shift;
+    std::vector<Cell> cells;
+    for (const Ship& ship : KnownFleetShips(shift)) {
+        for (const Cell c : DecksOf(ship)) {
+            cells.push_back(c);
+        }
     }
     return cells;
 }
-// clang-format on

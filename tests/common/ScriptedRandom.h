@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "FleetRules.h"
 #include "Random.h"
 
 class ScriptedRandom final : public RandomSource {
@@ -52,4 +53,8 @@ private:
 // 3..9 (shift 2): the four-deck along row 1, three-decks at (1,3) and (6,1), two-decks at (1,5),
 // (5,3) and (8,3), all drawn low-low with RandDir 1 (along x), and one-decks along row 7.
 std::vector<int> KnownFleetDraws(int shift = 0);
+// Its ships in the order they are drawn, which is the placement order, and their cells in that
+// order: a legal fleet in its own right, for a board that must differ from the player's LegalFleet
+// or match the computer's.
+std::vector<Ship> KnownFleetShips(int shift = 0);
 std::vector<Cell> KnownFleetCells(int shift = 0);

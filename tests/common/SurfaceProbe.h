@@ -4,8 +4,17 @@
 // and colours read back, and the raster operations that the cell primitives are made of.
 #pragma once
 
+#include <cstdint>
+
 #include "Colors.h"
 #include "PixelSurface.h"
+
+// A colour as a word of the surface's bits() and as Qt's QRgb of a shown pixel: 0xFFRRGGBB,
+// written here apart from the surface's own packing, so that the tests check that packing.
+constexpr std::uint32_t PixelWord(TColor c)
+{
+    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
 
 class SurfaceProbe {
 public:

@@ -28,10 +28,9 @@ protected:
     // Ships of the known fleet's layout, shifted down two rows, one placement per origin.
     void PlaceShips(int count)
     {
-        const Cell origins[] = {{1, 3}, {1, 5}, {6, 3}, {1, 7}, {5, 5},
-                                {8, 5}, {1, 9}, {3, 9}, {5, 9}, {7, 9}};
-        for (int i = 0; i < count; ++i) {
-            game.nash(TMouseButton::mbLeft, CellMiddle(origins[i].x), CellMiddle(origins[i].y));
+        const std::vector<Ship> ships = KnownFleetShips(2);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            game.nash(TMouseButton::mbLeft, CellMiddle(ships[i].x), CellMiddle(ships[i].y));
         }
         const std::vector<int> decks{0, 4, 7, 10, 12, 14, 16, 17, 18, 19, 20};
         ASSERT_EQ(CountCode(s.PlayerBoard, CellShip), decks[static_cast<std::size_t>(count)]);

@@ -12,6 +12,11 @@ readonly E2E_COMPUTER_X=263 E2E_COMPUTER_Y=32
 
 readonly C_BLACK=000000 C_WHITE=ffffff C_BLUE=0000ff C_GRAY=808080 C_YELLOW=ffff00 C_RED=ff0000 C_GREEN=008000
 
+# The one legal fleet that the scripts place, in the placement order (lengths 4 3 3 2 2 2 1 1 1 1), every ship
+# along its row: "column,row" of each ship's leftmost deck. The rows 6 to 10 are water. The C++ tests place the
+# same fleet: LegalFleet in tests/common/FleetRules.h.
+readonly E2E_FLEET=("1,1" "6,1" "1,3" "5,3" "8,3" "1,5" "4,5" "6,5" "8,5" "10,5")
+
 # Pixel rows are sliced as bytes, which is much faster in the C locale; the game gets the caller's locale.
 E2E_CALLER_LOCALE=(-u LC_ALL)
 [ -n "${LC_ALL+set}" ] && E2E_CALLER_LOCALE=("LC_ALL=$LC_ALL")

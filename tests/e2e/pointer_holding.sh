@@ -55,13 +55,12 @@ declare -A turned=([3,5]=gray [4,5]=gray [5,5]=gray [6,5]=gray [8,2]=yellow [8,3
 e2e_until right-dragged-off e2e_check_board player green turned
 e2e_button up 3
 
-# The rest of the fleet, for a battle; then a button held on the computer's board across F2, and
-# another pressed where that board was: nothing fires, the new game shows its grid and prompt.
+# The legal fleet, for a battle; then a button held on the computer's board across F2, and another
+# pressed where that board was: nothing fires, the new game shows its grid and prompt.
 place_fleet() {
-  local ships=("1 1 4" "1 3 3" "5 3 3" "1 5 2" "4 5 2" "7 5 2" "1 7 1" "3 7 1" "5 7 1" "7 7 1") i
-  for ((i = $1; i < ${#ships[@]}; i++)); do
-    read -r sx sy _ <<<"${ships[i]}"
-    e2e_click player "$sx" "$sy"
+  local ship
+  for ship in "${E2E_FLEET[@]}"; do
+    e2e_click player "${ship%,*}" "${ship#*,}"
   done
   e2e_hover player 10 10
 }
@@ -75,7 +74,7 @@ held_across_new_game() {
   local held=$1 pressed=$2
   e2e_key F2
   e2e_until "new-game-before-$held-$pressed" check_fresh_game
-  place_fleet 0
+  place_fleet
   e2e_until "battle-$held-$pressed" e2e_check_board computer blue none
   e2e_hover computer 5 5
   e2e_button down "$held"

@@ -66,8 +66,6 @@ random_point() {
 # Buttons 1 2 3 left, middle, right; 8 9 the side buttons; 4 5 the wheel, clicked only.
 BUTTONS=(1 1 1 1 3 3 3 2 2 8 9)
 KEYS=(F2 Escape Return space Tab a 1 Left Right Down F1 F3 BackSpace shift+F2 ctrl+F2 KP_Enter)
-# Origins of a legal fleet of horizontal ships, longest first.
-FLEET=("7 1" "1 1" "1 3" "9 3" "5 3" "1 10" "10 10" "5 5" "7 7" "3 7")
 declare -A held=()
 declare -A sent=()
 commands=()
@@ -126,8 +124,8 @@ storm_event() {
     add key --delay 0 Escape
     add key --delay 0 F2
     local ship
-    for ship in "${FLEET[@]}"; do
-      e2e_cell_origin player "${ship% *}" "${ship#* }"
+    for ship in "${E2E_FLEET[@]}"; do
+      e2e_cell_origin player "${ship%,*}" "${ship#*,}"
       add mousemove $((WIN_X + E2E_CX + 10)) $((WIN_Y + MENU_H + E2E_CY + 10))
       click 1
     done

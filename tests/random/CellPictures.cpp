@@ -16,26 +16,6 @@ namespace {
 using Words = std::array<std::uint32_t, 400>;
 constexpr int PictureCount = 11;
 
-std::uint32_t Word(TColor c)
-{
-    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
-
-CellLook Dotted(TColor fill)
-{
-    CellLook look = GridCell(fill);
-    look.dot = clWhite;
-    return look;
-}
-
-// A cross over a grey deck.
-CellLook Crossed(TColor pen)
-{
-    CellLook look = GridCell(clGray);
-    look.cross = pen;
-    return look;
-}
-
 CellLook LookOf(CellPicture picture)
 {
     switch (picture) {
@@ -45,11 +25,12 @@ CellLook LookOf(CellPicture picture)
     case CellPicture::Red: return GridCell(clRed);
     case CellPicture::Yellow: return GridCell(clYellow);
     case CellPicture::Gray: return GridCell(clGray);
-    case CellPicture::DotOnWhite: return Dotted(clWhite);
-    case CellPicture::DotOnBlue: return Dotted(clBlue);
-    case CellPicture::DotOnGreen: return Dotted(clGreen);
-    case CellPicture::YellowCross: return Crossed(clYellow);
-    case CellPicture::RedCross: return Crossed(clRed);
+    case CellPicture::DotOnWhite: return DottedCell(clWhite);
+    case CellPicture::DotOnBlue: return DottedCell(clBlue);
+    case CellPicture::DotOnGreen: return DottedCell(clGreen);
+    // A cross is drawn over a grey deck.
+    case CellPicture::YellowCross: return CrossedCell(clGray, clYellow);
+    case CellPicture::RedCross: return CrossedCell(clGray, clRed);
     }
     return {};
 }
@@ -59,7 +40,7 @@ Words Draw(const CellLook& look)
     Words words{};
     for (int v = 0; v < 20; ++v) {
         for (int u = 0; u < 20; ++u) {
-            words[static_cast<std::size_t>(v * 20 + u)] = Word(ExpectedCellPixel(look, u, v));
+            words[static_cast<std::size_t>(v * 20 + u)] = PixelWord(ExpectedCellPixel(look, u, v));
         }
     }
     return words;

@@ -13,9 +13,7 @@ namespace {
 
 std::string At(int x, int y)
 {
-    std::string at(1, '(');  // appended piece by piece: GCC 12 warns wrongly on "(" + string
-    at.append(std::to_string(x)).append(1, ',').append(std::to_string(y)).append(1, ')');
-    return at;
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
 const char* CodeName(CellCode code)

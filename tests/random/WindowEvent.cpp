@@ -41,19 +41,16 @@ std::string WindowEvent::Text() const
     }
     switch (kind) {
     case Kind::Move:
-        // Appended piece by piece: GCC 12 warns wrongly on a literal plus a string (its bug
-        // 105651).
         if (place == Place::MenuGame) {
             text += " menu-game";
         } else if (place == Place::MenuNewGame) {
             text += " menu-newgame";
         } else {
-            text.append(" ").append(std::to_string(x)).append(",").append(std::to_string(y));
+            text += " " + std::to_string(x) + "," + std::to_string(y);
         }
         break;
     case Kind::Key:
-        text.append(" ").append(
-            QKeySequence(key).toString(QKeySequence::PortableText).toStdString());
+        text += " " + QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
         break;
     default:
         for (const auto& [b, name] : Buttons) {

@@ -6,17 +6,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include "BoardImage.h"
 #include "MessageBox.h"
+#include "ModalBoxWait.h"
 #include "Patience.h"
 #include "PointerRouter.h"
 #include "TForm1.h"
@@ -120,28 +119,21 @@ QPoint WindowPlay::Resolve(const WindowEvent& event) const
     return form_->mapToGlobal(QPoint(event.x, event.y));
 }
 
-// The real box, opened as the program opens it; a timer in its own event loop answers it.
+// The real box, opened as the program opens it and answered inside its own event loop.
 void WindowPlay::ShowRealBox(const QString& text)
 {
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    QTimer::singleShot(0, form_.get(), [this, now] { WaitForBox(now); });
+    ModalBoxWait box([this](MessageBox& open) { AnswerBox(open); });
     MessageBox::ShowMessage(text, form_.get());
+    if (!box.Answered()) {
+        seen_.push_back({"message box", box.Fault().toStdString()});
+    }
     ++tally.realBoxes;
 }
 
-// Waits for the box to show, for as long as a busy machine may need; while it is open, input to
-// the main window must change nothing; then the box is answered.
-void WindowPlay::WaitForBox(std::int64_t sinceMs)
+// While the box is open, input to the main window must change nothing; then Enter or Escape, as
+// the event asks, must close the box at the first key.
+void WindowPlay::AnswerBox(MessageBox& box)
 {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr || !box->isVisible()) {
-        if (QDateTime::currentMSecsSinceEpoch() - sinceMs < WindowPatienceMs) {
-            QTimer::singleShot(10, form_.get(), [this, sinceMs] { WaitForBox(sinceMs); });
-        } else {
-            seen_.push_back({"message box", "the box did not open"});
-        }
-        return;
-    }
     const GameState before = form_->State();
     desk_->Move(form_->Image2()->mapToGlobal(QPoint(100, 100)));
     desk_->Press(Qt::LeftButton);
@@ -151,28 +143,8 @@ void WindowPlay::WaitForBox(std::int64_t sinceMs)
         seen_.push_back(
             {"input reached the main window behind the message box", "the game changed"});
     }
-    AnswerBox(0);
-}
-
-// Enter or Escape, as the event asks, closes the box at the first key; three keys are a fault.
-void WindowPlay::AnswerBox(int tries)
-{
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) {
-        return;
-    }
-    if (tries >= 3) {
-        seen_.push_back({"message box", "Enter or Escape did not close it"});
-        box->close();
-        return;
-    }
-    WindowSystem::KeyInto(box->windowHandle(),
+    WindowSystem::KeyInto(box.windowHandle(),
                           box_ == WindowEvent::Box::Enter ? Qt::Key_Return : Qt::Key_Escape);
-    QTimer::singleShot(0, form_.get(), [this, tries] {
-        if (QApplication::activeModalWidget() != nullptr) {
-            AnswerBox(tries + 1);
-        }
-    });
 }
 
 std::vector<Violation> WindowPlay::Apply(const WindowEvent& event)

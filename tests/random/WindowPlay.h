@@ -21,6 +21,7 @@
 #include "WindowEvent.h"
 #include "WindowSystem.h"
 
+class MessageBox;
 class TForm1;
 
 // Selects the offscreen platform and drops its notes on what it cannot do (raise a window,
@@ -47,8 +48,7 @@ public:
 
 private:
     void ShowRealBox(const QString& text);
-    void WaitForBox(std::int64_t sinceMs);
-    void AnswerBox(int tries);
+    void AnswerBox(MessageBox& box);
     QPoint Resolve(const WindowEvent& event) const;
     void CheckWindow(std::vector<Violation>& found);
 

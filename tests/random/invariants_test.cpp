@@ -11,25 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "FleetRules.h"
 #include "Game.h"
 #include "Invariants.h"
 #include "PixelSurface.h"
+#include "ScriptedRandom.h"
 
 namespace {
 
-// A legal fleet, the same on both boards: ships along rows 1, 3, 5 and 7.
-const std::vector<std::vector<Cell>> Fleet{
-    {{1, 1}, {2, 1}, {3, 1}, {4, 1}},
-    {{1, 3}, {2, 3}, {3, 3}},
-    {{6, 1}, {7, 1}, {8, 1}},
-    {{1, 5}, {2, 5}},
-    {{5, 3}, {6, 3}},
-    {{8, 3}, {9, 3}},
-    {{1, 7}},
-    {{3, 7}},
-    {{5, 7}},
-    {{7, 7}},
-};
+// A legal fleet, the same on both boards: the known fleet, its ships along rows 1, 3, 5 and 7.
+const std::vector<std::vector<Cell>> Fleet = [] {
+    std::vector<std::vector<Cell>> ships;
+    for (const Ship& ship : KnownFleetShips(0)) {
+        ships.push_back(DecksOf(ship));
+    }
+    return ships;
+}();
 
 GameState Battle()
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FleetRules.h"
 #include "Game.h"
 #include "GameState.h"
 #include "Picture.h"
@@ -15,40 +16,6 @@
 #include "TestHelpers.h"
 
 namespace {
-
-struct Ship {
-    int x;
-    int y;
-    int length;
-};
-
-// The player's fleet, longest first, all along the rows 1, 3 and 5: the rows 6 … 10 are water.
-constexpr Ship PlayerFleet[] = {{1, 1, 4}, {6, 1, 3}, {1, 3, 3}, {5, 3, 2}, {8, 3, 2},
-                                {1, 5, 2}, {4, 5, 1}, {6, 5, 1}, {8, 5, 1}, {10, 5, 1}};
-
-bool IsPlayerDeck(int x, int y)
-{
-    for (const Ship& ship : PlayerFleet) {
-        if (y == ship.y && x >= ship.x && x < ship.x + ship.length) {
-            return true;
-        }
-    }
-    return false;
-}
-
-CellLook Dotted(TColor fill)
-{
-    CellLook look = GridCell(fill);
-    look.dot = clWhite;
-    return look;
-}
-
-CellLook Crossed(TColor fill, TColor pen)
-{
-    CellLook look = GridCell(fill);
-    look.cross = pen;
-    return look;
-}
 
 struct Marked {
     Cell cell;
@@ -111,7 +78,7 @@ struct BoardPictures : ::testing::Test {
     void PlaceFleet(int ships = 10)
     {
         for (int i = 0; i < ships; ++i) {
-            PlaceShip(PlayerFleet[i]);
+            PlaceShip(LegalFleet[i]);
         }
     }
 
@@ -168,7 +135,7 @@ struct BoardPictures : ::testing::Test {
 
 std::function<CellLook(int, int)> PlacedFleet()
 {
-    return [](int x, int y) { return GridCell(IsPlayerDeck(x, y) ? clGray : clBlue); };
+    return [](int x, int y) { return GridCell(InLegalFleet(x, y) ? clGray : clBlue); };
 }
 
 // Before any input the player's board shows 100 white cells with black lines two pixels wide,
@@ -248,13 +215,13 @@ TEST_F(BoardPictures, ComputerShotsOnPlayerBoard)
     ASSERT_EQ(state.PlayerBoard.at(10, 10), CellMiss);
     EXPECT_TRUE(MatchesBoard(Player(), [](int x, int y) {
         if (x == 1 && y == 1) {
-            return Crossed(clGray, clYellow);
+            return CrossedCell(clGray, clYellow);
         }
         if (x == 4 && y == 5) {
             return GridCell(clRed);
         }
         if (x == 10 && y == 10) {
-            return Dotted(clBlue);
+            return DottedCell(clBlue);
         }
         return PlacedFleet()(x, y);
     }));
@@ -272,7 +239,7 @@ TEST_F(BoardPictures, RevealMakesComputerSurfaceBlue)
     EXPECT_EQ(view.Surface(ComputerCanvas), nullptr);
     EXPECT_EQ(view.Height(Control::Image2), 0);
 
-    PlaceShip(PlayerFleet[9]);
+    PlaceShip(LegalFleet[9]);
     ASSERT_NE(view.Surface(ComputerCanvas), nullptr);
     EXPECT_EQ(Computer().width(), 200);
     EXPECT_EQ(Computer().height(), 200);
@@ -302,7 +269,7 @@ TEST_F(BoardPictures, WoundedDeckOnComputerBoard)
     ASSERT_NE(miss, Cell{}) << "no water after the wounded deck";
 
     Shoot(w);
-    const CellLook woundedLook = Crossed(clGray, clRed);
+    const CellLook woundedLook = CrossedCell(clGray, clRed);
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook}})));
     EXPECT_EQ(SurfaceProbe::Pixel(Computer(), 20 * w.x - 1, 20 * w.y - 19),
               clRed);  // (19, 1), on the ring
@@ -310,12 +277,12 @@ TEST_F(BoardPictures, WoundedDeckOnComputerBoard)
     EXPECT_EQ(SurfaceProbe::Pen(Computer()), clBlack);
 
     ShootWater(miss, {{10, 10}});
-    EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook}, {miss, Dotted(clBlue)}})));
+    EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook}, {miss, DottedCell(clBlue)}})));
 
     Shoot(single);
     EXPECT_TRUE(MatchesBoard(
         Computer(),
-        GridWith({{w, woundedLook}, {miss, Dotted(clBlue)}, {single, GridCell(clYellow)}})));
+        GridWith({{w, woundedLook}, {miss, DottedCell(clBlue)}, {single, GridCell(clYellow)}})));
     EXPECT_EQ(SurfaceProbe::Pen(Computer()), clBlack);
 }
 
@@ -333,7 +300,7 @@ TEST_F(BoardPictures, WonGameShowsSunkFleetYellow)
         marked.push_back({deck, GridCell(clYellow)});
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        marked.push_back({water[i], Dotted(clBlue)});
+        marked.push_back({water[i], DottedCell(clBlue)});
     }
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith(marked)));
 }

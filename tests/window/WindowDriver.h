@@ -12,9 +12,11 @@
 
 #include "BoardImage.h"
 #include "Colors.h"
+#include "FleetRules.h"
 #include "Random.h"
 #include "SurfaceProbe.h"
 #include "TForm1.h"
+#include "WindowHelpers.h"
 
 // Events go to the window, not to a widget, so that Qt itself finds the control under the
 // pointer: a control without area must then get nothing.
@@ -25,8 +27,6 @@ public:
     QWindow* window() const { return form_.windowHandle(); }
 
     QPoint InWindow(QWidget* widget, QPoint local) const { return widget->mapTo(&form_, local); }
-
-    static QPoint CellCentre(int x, int y) { return {20 * (x - 1) + 10, 20 * (y - 1) + 10}; }
 
     void Click(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -49,6 +49,17 @@ public:
         Click(form_.Image2(), CellCentre(x, y), button);
     }
 
+    // Every ship of the legal fleet, pointed at then pressed: the battle begins.
+    void PlaceFleet()
+    {
+        for (const Ship& ship : LegalFleet) {
+            ClickPlayerCell(ship.x, ship.y);
+        }
+    }
+
+    // To a place of the window over no control, as if the pointer had just come in over the frame.
+    void PointerAway() { QTest::mouseMove(window(), QPoint(479, 255)); }
+
     QLabel* Label(const char* name) const { return form_.findChild<QLabel*>(name); }
 
     // The colour inside a cell, away from its ring and from any dot or cross.
@@ -59,11 +70,6 @@ public:
 
 private:
     TForm1& form_;
-};
-
-// The fixed legal fleet the tests place: origins of horizontal ships, longest first.
-inline constexpr QPoint PlayerFleetOrigins[10] = {
-    {1, 1}, {1, 3}, {5, 3}, {1, 5}, {4, 5}, {7, 5}, {1, 7}, {3, 7}, {5, 7}, {7, 7},
 };
 
 // A shown main window on a replayable generator; its messages are collected, not shown.

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include "MessageBox.h"
+#include "ModalBoxWait.h"
 #include "Patience.h"
 #include "TForm2.h"
 
@@ -103,25 +103,14 @@ private slots:
     {
         QFETCH(int, key);
         QPoint centre;
-        bool pressed = false;
-        QTimer::singleShot(0, this, [&] { PressWhenOpen(Qt::Key(key), centre, pressed); });
+        ModalBoxWait box([&](MessageBox& open) {
+            centre = open.frameGeometry().center();
+            QTest::keyClick(&open, Qt::Key(key));
+        });
         MessageBox::ShowMessage(QStringLiteral("Текст"));
-        QVERIFY(pressed);
+        QVERIFY2(box.Answered(), qPrintable(box.Fault()));
         const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY((centre - screenCentre).manhattanLength() <= 2);
-    }
-
-private:
-    void PressWhenOpen(Qt::Key key, QPoint& centre, bool& pressed)
-    {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) {
-            QTimer::singleShot(10, this, [&, key] { PressWhenOpen(key, centre, pressed); });
-            return;
-        }
-        centre = box->frameGeometry().center();
-        pressed = true;
-        QTest::keyClick(box, key);
     }
 };
 

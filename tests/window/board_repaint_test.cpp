@@ -3,17 +3,15 @@
 
 // board_repaint_test.cpp: a handler repaints only the cells it changed, and yet what the window
 // shows of each board is its surface, pixel for pixel, after every input.
-#include <memory>
-
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
 #include "BoardImage.h"
-#include "Patience.h"
 #include "PixelSurface.h"
+#include "SurfaceProbe.h"
 #include "TForm1.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -42,18 +40,13 @@ QRect Cells(int x1, int y1, int x2, int y2)
 
 }  // namespace
 
-class BoardRepaintTest : public QObject {
+class BoardRepaintTest : public WindowTest {
     Q_OBJECT
 
+public:
+    BoardRepaintTest() : WindowTest(77) {}
+
 private slots:
-    void init()
-    {
-        w_ = std::make_unique<OpenWindow>(77);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
-    }
-
-    void cleanup() { w_.reset(); }
-
     // Through a whole game, moves, a turn, the fleet, misses that bring computer turns, hits
     // and a new game: after each input the screen shows every board with an area exactly as
     // its surface is, with nothing left over from before.
@@ -64,14 +57,14 @@ private slots:
         BoardImage* computer = w_->form.Image2();
         QVERIFY(ShowsSurfaces("start-up"));
         for (const QPoint cell : {QPoint(3, 4), QPoint(4, 4), QPoint(9, 9), QPoint(1, 10)}) {
-            d.Move(player, WindowDriver::CellCentre(cell.x(), cell.y()));
+            d.Move(player, CellCentre(cell.x(), cell.y()));
             QVERIFY(ShowsSurfaces("move"));
         }
-        d.Click(player, WindowDriver::CellCentre(5, 5), Qt::RightButton);
+        d.Click(player, CellCentre(5, 5), Qt::RightButton);
         QVERIFY(ShowsSurfaces("turn"));
-        d.Click(player, WindowDriver::CellCentre(5, 5), Qt::RightButton);
-        for (const QPoint ship : PlayerFleetOrigins) {
-            d.ClickPlayerCell(ship.x(), ship.y());
+        d.Click(player, CellCentre(5, 5), Qt::RightButton);
+        for (const Ship& ship : LegalFleet) {
+            d.ClickPlayerCell(ship.x, ship.y);
             QVERIFY(ShowsSurfaces("placement"));
         }
         QCOMPARE(computer->height(), 200);
@@ -93,7 +86,7 @@ private slots:
         QVERIFY(computerShots > 0);
         w_->form.N2()->trigger();
         QVERIFY(ShowsSurfaces("new game"));
-        d.Move(player, WindowDriver::CellCentre(6, 2));
+        d.Move(player, CellCentre(6, 2));
         QVERIFY(ShowsSurfaces("move in the new game"));
     }
 
@@ -105,16 +98,16 @@ private slots:
     {
         WindowDriver& d = w_->driver;
         BoardImage* player = w_->form.Image1();
-        d.Move(player, WindowDriver::CellCentre(3, 4));
+        d.Move(player, CellCentre(3, 4));
         QCoreApplication::sendPostedEvents();
 
         PaintSpy spy(player);
-        d.Move(player, WindowDriver::CellCentre(3, 4) + QPoint(4, 3));
+        d.Move(player, CellCentre(3, 4) + QPoint(4, 3));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(spy.painted, QRegion(Cells(3, 4, 6, 4)));
 
         spy.painted = QRegion();
-        d.Move(player, WindowDriver::CellCentre(3, 5));
+        d.Move(player, CellCentre(3, 5));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(spy.painted, QRegion(Cells(3, 4, 6, 5)));
         QVERIFY(ShowsSurfaces("after the preview moved a row down"));
@@ -145,7 +138,7 @@ private:
                 for (int x = 0; x < surface.width(); ++x) {
                     const QRgb shown = screen.pixel(origin + QPoint(x, y));
                     const TColor held = SurfaceProbe::Pixel(surface, x, y);
-                    if (shown != qRgb(held.r, held.g, held.b)) {
+                    if (shown != PixelWord(held)) {
                         qWarning("after %s, %s shows pixel %d, %d as #%06x where its surface holds "
                                  "#%02x%02x%02x",
                                  after, qPrintable(board->objectName()), x, y, shown & 0xFFFFFF,
@@ -157,8 +150,6 @@ private:
         }
         return true;
     }
-
-    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(BoardRepaintTest)

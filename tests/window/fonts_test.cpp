@@ -5,8 +5,6 @@
 // ZALPORAMA_EXPECT_FONTS names what this run must find: "SANS|SERIF|HOW", the families of the
 // window font and of the prompt, and how they were fitted: "as drawn" (unchanged), "raised"
 // (lifted, not narrowed) or "narrowed".
-#include <memory>
-
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,9 +14,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "Patience.h"
 #include "PitchedLabel.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -114,18 +111,13 @@ QList<QPair<int, int>> Letters(const QImage& shown, QRgb background)
 
 }  // namespace
 
-class FontsTest : public QObject {
+class FontsTest : public WindowTest {
     Q_OBJECT
 
+public:
+    FontsTest() : WindowTest(7) {}
+
 private slots:
-    void init()
-    {
-        w_ = std::make_unique<OpenWindow>(7);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
-    }
-
-    void cleanup() { w_.reset(); }
-
     // The run has the fonts it is meant to have, and the window took the faces expected of them.
     void facesInUse()
     {
@@ -206,9 +198,7 @@ private slots:
         };
         QList<Seen> seen{see(w_->driver.Label("Label12"))};
         QCOMPARE(seen.front().label->height(), 44);
-        for (const QPoint origin : PlayerFleetOrigins) {
-            w_->driver.ClickPlayerCell(origin.x(), origin.y());
-        }
+        w_->driver.PlaceFleet();
         QCOMPARE(w_->form.State().ShipStage, -1);
         for (QLabel* label : w_->form.findChildren<QLabel*>()) {
             if (label->objectName() != QStringLiteral("Label12") && !label->text().isEmpty()) {
@@ -230,9 +220,7 @@ private slots:
     // Each letter of both letter rows stands over its column of 20-pixel cells.
     void lettersOverColumns()
     {
-        for (const QPoint origin : PlayerFleetOrigins) {
-            w_->driver.ClickPlayerCell(origin.x(), origin.y());
-        }
+        w_->driver.PlaceFleet();
         const QPair<const char*, BoardImage*> rows[] = {{"Label1", w_->form.Image1()},
                                                         {"Label13", w_->form.Image2()}};
         for (const auto& [name, image] : rows) {
@@ -252,9 +240,6 @@ private slots:
             }
         }
     }
-
-private:
-    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(FontsTest)

@@ -2,20 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // games_test.cpp: whole games through the main window: placement by mouse, a win, a loss, new
 // games.
-#include <memory>
-
 #include <QApplication>
 #include <QPushButton>
-
 #include <QTest>
-#include <QTimer>
 
 #include "Game.h"
 #include "MessageBox.h"
-#include "Patience.h"
-#include "Random.h"
+#include "ModalBoxWait.h"
 #include "TForm1.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -37,19 +32,16 @@ int Count(const Board& board, CellCode code)
 
 }  // namespace
 
-class GamesTest : public QObject {
+class GamesTest : public WindowTest {
     Q_OBJECT
+
+public:
+    // With this seed the computer, answering a player who fires only into water, sinks the legal
+    // fleet before its own water runs out, as playToLoss needs (four seeds in five do).
+    GamesTest() : WindowTest(2025) {}
 
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Залпорама")); }
-
-    void init()
-    {
-        w_ = std::make_unique<OpenWindow>(2024);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
-    }
-
-    void cleanup() { w_.reset(); }
 
     // Firing at every deck of the computer's fleet wins; the computer never fires; then all stops.
     void playToWin()
@@ -122,8 +114,8 @@ private slots:
         // The second battle reveals a clean blue board over the first game's picture.
         PlaceFleet();
         QCOMPARE(WindowDriver::CellFill(w_->form.Image2(), water.x(), water.y()), clBlue);
-        QCOMPARE(SurfaceProbe::Pixel(*w_->form.Image2()->surface(), 20 * (water.x() - 1) + 10,
-                                     20 * (water.y() - 1) + 10),
+        const QPoint centre = CellCentre(water.x(), water.y());
+        QCOMPARE(SurfaceProbe::Pixel(*w_->form.Image2()->surface(), centre.x(), centre.y()),
                  clBlue);
     }
 
@@ -136,10 +128,19 @@ private slots:
         QString caption;
         QString text;
         int buttons = -1;
-        QTimer::singleShot(0, this, [&] { CloseBoxWhenOpen(caption, text, buttons); });
+        ModalBoxWait box([&](MessageBox& open) {
+            caption = open.windowTitle();
+            text = open.text();
+            const QList<QPushButton*> all = open.findChildren<QPushButton*>();
+            buttons = static_cast<int>(all.size());
+            if (!all.isEmpty()) {
+                all.front()->click();
+            }
+        });
         for (const QPoint deck : CellsHolding(State().ComputerBoard, CellShip)) {
             w_->driver.ClickComputerCell(deck.x(), deck.y());
         }
+        QVERIFY2(box.Answered(), qPrintable(box.Fault()));
         QCOMPARE(caption, QStringLiteral("Залпорама"));
         QCOMPARE(text, QStringLiteral("Поздравляю!\nВы победили."));
         QCOMPARE(buttons, 1);
@@ -151,9 +152,7 @@ private:
 
     void PlaceFleet()
     {
-        for (const QPoint origin : PlayerFleetOrigins) {
-            w_->driver.ClickPlayerCell(origin.x(), origin.y());
-        }
+        w_->driver.PlaceFleet();
         QCOMPARE(State().ShipStage, -1);
         QCOMPARE(Count(State().PlayerBoard, CellShip), 20);
     }
@@ -193,24 +192,6 @@ private:
         w_->form.N2()->trigger();
         ExpectFreshPlacement();
     }
-
-    void CloseBoxWhenOpen(QString& caption, QString& text, int& buttons)
-    {
-        auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, this, [&] { CloseBoxWhenOpen(caption, text, buttons); });
-            return;
-        }
-        caption = box->windowTitle();
-        text = box->text();
-        const QList<QPushButton*> all = box->findChildren<QPushButton*>();
-        buttons = static_cast<int>(all.size());
-        if (!all.isEmpty()) {
-            all.front()->click();
-        }
-    }
-
-    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(GamesTest)

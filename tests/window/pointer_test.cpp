@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pointer_test.cpp: which board a mouse event reaches, sent to the real window as the platform
 // does.
-#include <memory>
-
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include "BoardImage.h"
 #include "MessageBox.h"
+#include "ModalBoxWait.h"
 #include "Patience.h"
 #include "PointerRouter.h"
 #include "TForm1.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -68,7 +66,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(menu, WindowPatienceMs));
         const QPoint item = menu->actionGeometry(menu->actions().front()).center();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, item);
-        QTRY_VERIFY(!menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), WindowPatienceMs);
     }
 
     QPoint At(const QString& place, const QString& offset) const
@@ -132,20 +130,13 @@ QString Xy(QPoint p)
 
 }  // namespace
 
-class PointerTest : public QObject {
+class PointerTest : public WindowTest {
     Q_OBJECT
 
+public:
+    PointerTest() : WindowTest(11) {}
+
 private slots:
-    void init()
-    {
-        w_ = std::make_unique<OpenWindow>(11);
-        QVERIFY(QTest::qWaitForWindowActive(&w_->form, WindowPatienceMs));
-        // The pointer starts far from every control, as if it had just come in over the frame.
-        QTest::mouseMove(window(), QPoint(479, 255));
-    }
-
-    void cleanup() { w_.reset(); }
-
     // Each script, sent as window-system events, reaches the boards as the recorded presses and
     // moves.
     void routing_data()
@@ -344,19 +335,16 @@ private slots:
         for (const QPoint deck : decks) {
             w_->driver.ClickComputerCell(deck.x(), deck.y());
         }
-        bool boxSeen = false;
         GameState duringBox;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
-            boxSeen = true;
+        ModalBoxWait box([&](MessageBox& open) {
             Script(w_->form).Run(
                 "move I1 30,30; press L I1 30,30; release L I1 30,30; press R I2 5,5;"
                 "release R I2 5,5; press L I2 185,185; release L I2 185,185; key F2");
             duringBox = w_->form.State();
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+            QTest::keyClick(&open, Qt::Key_Return);
         });
         w_->driver.ClickComputerCell(last.x(), last.y());
-        QVERIFY(boxSeen);
+        QVERIFY2(box.Answered(), qPrintable(box.Fault()));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(duringBox.ShipStage, -1);
         QCOMPARE(w_->form.State().ComputerBoard, duringBox.ComputerBoard);
@@ -365,18 +353,12 @@ private slots:
     }
 
 private:
-    QWindow* window() const { return w_->form.windowHandle(); }
-
     void PlaceFleet()
     {
-        for (const QPoint origin : PlayerFleetOrigins) {
-            w_->driver.ClickPlayerCell(origin.x(), origin.y());
-        }
+        w_->driver.PlaceFleet();
         QCOMPARE(w_->form.State().ShipStage, -1);
-        QTest::mouseMove(window(), QPoint(479, 255));
+        w_->driver.PointerAway();
     }
-
-    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(PointerTest)

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tform1_test.cpp: the main window's layout, menu, phases and wiring, under the offscreen platform.
-#include <memory>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,9 +8,8 @@
 #include <QTest>
 
 #include "Patience.h"
-#include "Random.h"
 #include "TForm1.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -39,18 +36,13 @@ bool WholeGridIs(BoardImage* image, TColor fill)
 
 }  // namespace
 
-class TForm1Test : public QObject {
+class TForm1Test : public WindowTest {
     Q_OBJECT
 
+public:
+    TForm1Test() : WindowTest(7) {}
+
 private slots:
-    void init()
-    {
-        w_ = std::make_unique<OpenWindow>(7);
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
-    }
-
-    void cleanup() { w_.reset(); }
-
     // Every control stands where the layout puts it, with its caption.
     void controlGeometry_data()
     {
@@ -215,9 +207,7 @@ private slots:
     void clientAreaInEveryPhase()
     {
         const QSize windowSize = w_->form.size();
-        for (const QPoint origin : PlayerFleetOrigins) {
-            w_->driver.ClickPlayerCell(origin.x(), origin.y());
-        }
+        w_->driver.PlaceFleet();
         QCOMPARE(w_->form.State().ShipStage, -1);
         QCOMPARE(w_->form.centralWidget()->size(), QSize(483, 257));
         QCOMPARE(w_->form.size(), windowSize);
@@ -230,10 +220,10 @@ private slots:
     void tenthShipReveals()
     {
         for (int i = 0; i < 9; ++i) {
-            w_->driver.ClickPlayerCell(PlayerFleetOrigins[i].x(), PlayerFleetOrigins[i].y());
+            w_->driver.ClickPlayerCell(LegalFleet[i].x, LegalFleet[i].y);
         }
         QCOMPARE(w_->form.Image2()->height(), 0);
-        w_->driver.ClickPlayerCell(PlayerFleetOrigins[9].x(), PlayerFleetOrigins[9].y());
+        w_->driver.ClickPlayerCell(LegalFleet[9].x, LegalFleet[9].y);
         QCOMPARE(w_->driver.Label("Label12")->height(), 0);
         for (const char* name : {"Label13", "Label14", "Label23", "Label26"}) {
             QCOMPARE(w_->driver.Label(name)->height(), 13);
@@ -246,7 +236,7 @@ private slots:
     // Pointer moves reach the preview: the four-deck ship shows red under the pointer.
     void pointerMoveShowsPreview()
     {
-        w_->driver.Move(w_->form.Image1(), WindowDriver::CellCentre(3, 2));
+        w_->driver.Move(w_->form.Image1(), CellCentre(3, 2));
         for (int x = 3; x <= 6; ++x) {
             QCOMPARE(DriverFill(w_->form.Image1(), x, 2), clRed);
         }
@@ -257,9 +247,9 @@ private slots:
     // Both presses of a right double click turn the ship, so it ends as it began.
     void doubleClickIsTwoPresses()
     {
-        w_->driver.Move(w_->form.Image1(), WindowDriver::CellCentre(3, 3));
+        w_->driver.Move(w_->form.Image1(), CellCentre(3, 3));
         QTest::mouseDClick(w_->driver.window(), Qt::RightButton, {},
-                           w_->driver.InWindow(w_->form.Image1(), WindowDriver::CellCentre(3, 3)));
+                           w_->driver.InWindow(w_->form.Image1(), CellCentre(3, 3)));
         QCOMPARE(w_->form.State().Vertical, false);
         QCOMPARE(DriverFill(w_->form.Image1(), 3, 3), clYellow);
         QCOMPARE(DriverFill(w_->form.Image1(), 1, 1), clGreen);
@@ -293,8 +283,6 @@ private:
     {
         return WindowDriver::CellFill(image, x, y);
     }
-
-    std::unique_ptr<OpenWindow> w_;
 };
 
 QTEST_MAIN(TForm1Test)
