@@ -11,7 +11,7 @@ void WindowTest::init()
 {
     w_ = std::make_unique<OpenWindow>(seed_);
     QVERIFY(QTest::qWaitForWindowExposed(&w_->form, WindowPatienceMs));
-    // Keys reach only the active window.
+    // The menu's shortcut F2 acts only in the active window.
     QVERIFY(QTest::qWaitForWindowActive(&w_->form, WindowPatienceMs));
     // Not where the last test left it.
     w_->driver.PointerAway();
