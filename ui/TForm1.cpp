@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "BoardAccessibility.h"
 #include "BoardImage.h"
 #include "CaptionFit.h"
 #include "Fonts.h"
@@ -108,6 +109,8 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     router_ = new PointerRouter(this, image1_, image2_);
     connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
     connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
+    // Once every control is made and before the window is first shown.
+    accessibility_ = new BoardAccessibility(this, state_, image1_, image2_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceOnScreen();
@@ -250,7 +253,7 @@ QWidget* TForm1::Widget(Control control) const
 
 // Each surface is made with its image's size at its first use and shown by that image. A cell
 // that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
-// repaint once it has returned, or once a message box opens.
+// repaint once it has returned, or once a message box opens. The screen reader is told then too.
 BoardCanvases::Hooks TForm1::ImageHooks()
 {
     return {
@@ -261,6 +264,7 @@ BoardCanvases::Hooks TForm1::ImageHooks()
         [this](Surface surface, const PixelSurface& made) { ImageOf(surface)->setSurface(&made); },
         [this](Surface surface, int x, int y) {
             ImageOf(surface)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
+            accessibility_->Painted();
         },
     };
 }
@@ -284,5 +288,6 @@ void TForm1::SetCaption(Control control, const std::string& caption)
 
 void TForm1::ShowMessage(const std::string& text)
 {
+    accessibility_->Announce();
     showMessage_(QString::fromStdString(text));
 }

@@ -16,6 +16,7 @@
 #include "GameView.h"
 #include "Random.h"
 
+class BoardAccessibility;
 class BoardImage;
 class QAction;
 class QFrame;
@@ -79,6 +80,7 @@ private:
     std::map<Control, QLabel*> labels_;
     PitchedLabel* prompt_ = nullptr;  // also labels_[Label12]
     PointerRouter* router_ = nullptr;
+    BoardAccessibility* accessibility_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n3_ = nullptr;
 };
