@@ -51,8 +51,8 @@ class BoardCell;
 // A board: a 10 × 10 table, its cells made when first asked for and kept for its life.
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    BoardTable(BoardImage* image, BoardAccessibility* owner, Surface surface)
-        : QAccessibleWidget(image, QAccessible::Table), owner_(owner), surface_(surface)
+    BoardTable(BoardImage* image, BoardAccessibility* owner)
+        : QAccessibleWidget(image, QAccessible::Table), owner_(owner)
     {
     }
 
@@ -68,7 +68,11 @@ public:
     bool isValid() const override { return QAccessibleWidget::isValid() && owner_; }
 
     const BoardAccessibility& owner() const { return *owner_; }
-    Surface surface() const { return surface_; }
+    Surface surface() const
+    {
+        return owner_->Image(Surface::PlayerCanvas) == widget() ? Surface::PlayerCanvas
+                                                                : Surface::ComputerCanvas;
+    }
     const QWidget* image() const { return widget(); }
 
     QAccessibleInterface* Cell(int x, int y) const;
@@ -76,8 +80,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name: return owner_->BoardName(surface_);
-        case QAccessible::Description: return owner_->BoardDescription(surface_);
+        case QAccessible::Name: return owner_->BoardName(surface());
+        case QAccessible::Description: return owner_->BoardDescription(surface());
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -155,7 +159,6 @@ public:
 
 private:
     QPointer<BoardAccessibility> owner_;
-    Surface surface_;
     mutable std::array<QAccessible::Id, CellCount> cells_{};
 };
 
@@ -292,10 +295,7 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
     if (className == QLatin1String("BoardImage")) {
         auto* image = static_cast<BoardImage*>(object);
         if (BoardAccessibility* owner = OwnerOf(image)) {
-            const Surface surface = owner->Image(Surface::PlayerCanvas) == image
-                                        ? Surface::PlayerCanvas
-                                        : Surface::ComputerCanvas;
-            return new BoardTable(image, owner, surface);
+            return new BoardTable(image, owner);
         }
     } else if (className == QLatin1String("QLabel")) {
         auto* label = static_cast<QLabel*>(object);
@@ -329,15 +329,19 @@ QString StatusWord(CellStatus status)
     return {};
 }
 
-BoardAccessibility::BoardAccessibility(QWidget* form, const GameState& state, BoardImage* image1,
-                                       BoardImage* image2)
-    : QObject(form), state_(state), images_{image1, image2}
+BoardAccessibility::BoardAccessibility(QWidget* form, const GameState& state)
+    : QObject(form), state_(state)
 {
     static const bool installed = [] {
         QAccessible::installFactory(WindowInterfaces);
         return true;
     }();
     (void)installed;
+}
+
+void BoardAccessibility::Follow(BoardImage* image1, BoardImage* image2)
+{
+    images_ = {image1, image2};
     for (const Surface surface : {Surface::PlayerCanvas, Surface::ComputerCanvas}) {
         ForEachPlayingCell([&](int x, int y) {
             toldCells_[Slot(surface)][static_cast<std::size_t>(IndexOf(x, y))] =
@@ -346,7 +350,7 @@ BoardAccessibility::BoardAccessibility(QWidget* form, const GameState& state, Bo
         toldSummary_[Slot(surface)] = BoardDescription(surface);
     }
     // Shown and hidden by their height alone: a change of area is a change of showing.
-    for (QLabel* label : form->findChildren<QLabel*>()) {
+    for (QLabel* label : parent()->findChildren<QLabel*>()) {
         label->installEventFilter(this);
     }
     for (BoardImage* image : images_) {

@@ -24,10 +24,11 @@ class BoardAccessibility : public QObject {
     Q_OBJECT
 
 public:
-    // For `form`, its parent, whose images show the boards of `state`. Qt asks for the interfaces
-    // of a window's controls when it is first shown and keeps them, so this must be made before.
-    BoardAccessibility(QWidget* form, const GameState& state, BoardImage* image1,
-                       BoardImage* image2);
+    // For `form`, its parent, whose images will show the boards of `state`. Qt makes and keeps
+    // the interface of a label when its text is first set, so this must be made before them.
+    BoardAccessibility(QWidget* form, const GameState& state);
+    // Once the window's controls are made: the two boards, and the labels to watch.
+    void Follow(BoardImage* image1, BoardImage* image2);
 
     // A cell was painted: what the handler changed is told once it has returned.
     void Painted();
@@ -54,7 +55,7 @@ private:
     void Deliver(QAccessibleEvent& event);
 
     const GameState& state_;
-    std::array<BoardImage*, 2> images_;
+    std::array<BoardImage*, 2> images_{};
     // What the listeners were last told, by board: each cell's status and the board's summary.
     std::array<std::array<CellStatus, BoardSize * BoardSize>, 2> toldCells_{};
     std::array<QString, 2> toldSummary_;

@@ -90,6 +90,9 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     setWindowTitle(QStringLiteral("Залпорама"));
     setWindowIcon(PixelArt::WindowIcon());
 
+    // Before the controls, whose interfaces Qt makes as they are made.
+    accessibility_ = new BoardAccessibility(this, state_);
+
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     client->setFont(WindowFont());
@@ -109,8 +112,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     router_ = new PointerRouter(this, image1_, image2_);
     connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
     connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
-    // Once every control is made and before the window is first shown.
-    accessibility_ = new BoardAccessibility(this, state_, image1_, image2_);
+    accessibility_->Follow(image1_, image2_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceOnScreen();

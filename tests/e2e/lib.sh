@@ -31,6 +31,8 @@ E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_APP_PID=
 E2E_WATCHDOG_PID=
+E2E_BUS_PID=
+E2E_HELPER_PIDS=()  # what a script started beside the game, ended before it
 E2E_WID=
 E2E_SHOT=
 E2E_ROWS=()
@@ -41,7 +43,7 @@ declare -A E2E_PATTERNS=()
 e2e_cleanup() {
   local rc=$?
   local pid
-  for pid in "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
+  for pid in "${E2E_HELPER_PIDS[@]}" "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_BUS_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -100,6 +102,30 @@ e2e_start_x() {
     sleep 0.1
   done
   e2e_fail "Xvfb did not report a display within $E2E_PATIENCE s"
+}
+
+# Starts a D-Bus session bus of the test's own, as a desktop session has one, and exports its address. The
+# accessibility bus and its registry (at-spi2-core) start on it when first asked for, and end with it.
+e2e_start_bus() {
+  local addressfile=$E2E_TMP/bus-address
+  command -v dbus-daemon >/dev/null || e2e_fail "'dbus-daemon' is not installed (package dbus-daemon)"
+  mkdir -p -m 700 "$E2E_TMP/runtime"
+  XDG_RUNTIME_DIR=$E2E_TMP/runtime dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    3>"$addressfile" >"$E2E_TMP/dbus.log" 2>&1 &
+  E2E_BUS_PID=$!
+  echo "$E2E_BUS_PID" >>"$E2E_TMP/pids"
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  while ((SECONDS < deadline)); do
+    # The address is whole once its line has ended.
+    if [ "$(wc -l <"$addressfile")" -ge 1 ]; then
+      DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$addressfile")
+      export DBUS_SESSION_BUS_ADDRESS
+      return 0
+    fi
+    kill -0 "$E2E_BUS_PID" 2>/dev/null || e2e_fail "dbus-daemon exited at start-up: $(cat "$E2E_TMP/dbus.log")"
+    sleep 0.1
+  done
+  e2e_fail "dbus-daemon did not report its address within $E2E_PATIENCE s"
 }
 
 # Starts the window manager openbox on the X server of e2e_start_x, with its stock settings, and waits until
