@@ -42,6 +42,11 @@ TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
 EDGE_TEST_PACKAGES=(openbox fonts-croscore fonts-urw-base35)
 TEST_PACKAGES+=("${EDGE_TEST_PACKAGES[@]}")
 
+# The screen reader's view of the game: a session bus of the test's own, the accessibility bus with its registry
+# on it, and AT-SPI for Debian's python3, through which the test reads the window and hears its events.
+A11Y_TEST_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
+TEST_PACKAGES+=("${A11Y_TEST_PACKAGES[@]}")
+
 # The start-up measurement in bench/ watches the window's pixels arrive through XDamage.
 PERF_TEST_PACKAGES=(libxcb-damage0-dev)
 TEST_PACKAGES+=("${PERF_TEST_PACKAGES[@]}")
