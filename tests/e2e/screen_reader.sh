@@ -46,12 +46,7 @@ events=$E2E_TMP/events
 "$python" "$reader" listen "$events" "$E2E_TMP/listening" 2>"$E2E_TMP/listener.log" &
 E2E_HELPER_PIDS+=($!)
 echo "$!" >>"$E2E_TMP/pids"
-deadline=$((SECONDS + E2E_PATIENCE))
-until [ -f "$E2E_TMP/listening" ]; do
-  kill -0 "${E2E_HELPER_PIDS[0]}" 2>/dev/null || e2e_fail "the listener exited: $(cat "$E2E_TMP/listener.log")"
-  ((SECONDS < deadline)) || e2e_fail "the listener did not register within $E2E_PATIENCE s"
-  sleep 0.1
-done
+e2e_await_start "$!" "the listener" "$E2E_TMP/listener.log" test -f "$E2E_TMP/listening"
 # As under a screen reader, the bridge is on; the still clock makes this game the winning shots' game.
 E2E_APP_ENV=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "LD_PRELOAD=$probe")
 e2e_start_app "$exe"

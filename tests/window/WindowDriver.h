@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include <QLabel>
+#include <QList>
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
 
+#include "Board.h"
 #include "BoardImage.h"
 #include "Colors.h"
 #include "Random.h"
@@ -59,6 +61,18 @@ public:
 private:
     TForm1& form_;
 };
+
+// The cells of the playing area that hold `code`, in the order of the rules' passes.
+inline QList<QPoint> CellsHolding(const Board& board, CellCode code)
+{
+    QList<QPoint> cells;
+    ForEachPlayingCell([&](int x, int y) {
+        if (board.at(x, y) == code) {
+            cells << QPoint(x, y);
+        }
+    });
+    return cells;
+}
 
 // The fixed legal fleet the tests place: origins of horizontal ships, longest first.
 inline constexpr QPoint PlayerFleetOrigins[10] = {

@@ -59,17 +59,6 @@ AllowedPictures PicturesOf(Side side, const QString& word, bool battle)
     return found == words.end() ? AllowedPictures{} : found->second;
 }
 
-QList<QPoint> CellsHolding(const Board& board, CellCode code)
-{
-    QList<QPoint> cells;
-    ForEachPlayingCell([&](int x, int y) {
-        if (board.at(x, y) == code) {
-            cells << QPoint(x, y);
-        }
-    });
-    return cells;
-}
-
 // An event as a listener gets it: what it is about, read as it arrives.
 struct Told {
     QAccessible::Event type;
