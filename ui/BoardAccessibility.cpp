@@ -19,8 +19,8 @@
 
 namespace {
 
-// The letters of the columns as the window labels them.
-const QString ColumnLetters = QStringLiteral("АБВГДЕЖЗИК");
+// The letter of each column, as the window's labels show them above the boards.
+const QString CellLetters = QStringLiteral("АБВГДЕЖЗИК");
 
 constexpr int CellCount = BoardSize * BoardSize;
 
@@ -79,6 +79,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (!isValid()) {
+            return {};
+        }
         switch (t) {
         case QAccessible::Name: return owner_->BoardName(surface());
         case QAccessible::Description: return owner_->BoardDescription(surface());
@@ -137,7 +140,7 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        return column >= 0 && column < BoardSize ? ColumnLetters.mid(column, 1) : QString();
+        return column >= 0 && column < BoardSize ? CellLetters.mid(column, 1) : QString();
     }
     QString rowDescription(int row) const override
     {
@@ -179,6 +182,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (!isValid()) {
+            return {};
+        }
         switch (t) {
         case QAccessible::Name: return CellName(x_, y_);
         case QAccessible::Description:
@@ -312,7 +318,7 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
 
 QString CellName(int x, int y)
 {
-    return ColumnLetters.mid(x - 1, 1) + QString::number(y);
+    return CellLetters.mid(x - 1, 1) + QString::number(y);
 }
 
 QString StatusWord(CellStatus status)
