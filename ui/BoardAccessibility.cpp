@@ -282,10 +282,17 @@ public:
     }
 };
 
-// The end-of-game box: an alert named by its title and described by its message.
+// The end-of-game box: a modal alert named by its title and described by its message.
 class MessageAlert final : public QAccessibleWidget {
 public:
     explicit MessageAlert(MessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = static_cast<const MessageBox*>(widget())->isModal();
+        return s;
+    }
 
     QString text(QAccessible::Text t) const override
     {

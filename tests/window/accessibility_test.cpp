@@ -232,12 +232,13 @@ private slots:
         QCOMPARE(Description(PlayerBoard), QStringLiteral("Потоплено кораблей: 0 из 10"));
     }
 
-    // The end-of-game box is an alert, named by the program's title, described by its message.
+    // The end-of-game box is a modal alert, named by the program's title, described by its message.
     void messageBoxIsAnAlert()
     {
         MessageBox box(QString::fromStdString(LossMessage), &w_->form);
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QVERIFY(alert->state().modal);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Залпорама"));
         QCOMPARE(alert->text(QAccessible::Description),
                  QStringLiteral("Извините но вы проиграли.\nПопробуйте с игратьещё раз!"));
