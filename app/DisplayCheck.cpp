@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -27,9 +28,13 @@ struct Asked {
     QByteArray display;
 };
 
-QtMessageHandler previousHandler = nullptr;
-QList<HeldMessage>* held = nullptr;
-Asked* asked = nullptr;
+// What the check holds from Arm() to Release(); empty when it is not armed.
+struct Armed {
+    Asked asked;
+    QtMessageHandler previousHandler = nullptr;
+    QList<HeldMessage> held;
+};
+std::optional<Armed> armed;
 
 // The value after the last "-NAME" or "--NAME", read as Qt reads it: a separate argument.
 QByteArray OptionValue(int argc, char* argv[], const char* name)
@@ -57,17 +62,17 @@ QString Quoted(const QByteArray& value)
 QString WhatWasAsked()
 {
     QStringList parts;
-    if (!asked->platform.isEmpty()) {
-        parts << QStringLiteral("platform %1 (-platform)").arg(Quoted(asked->platform));
+    if (!armed->asked.platform.isEmpty()) {
+        parts << QStringLiteral("platform %1 (-platform)").arg(Quoted(armed->asked.platform));
     } else if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         parts << QStringLiteral("platform %1 (QT_QPA_PLATFORM)")
                      .arg(Quoted(qgetenv("QT_QPA_PLATFORM")));
     } else {
         parts << QStringLiteral("Qt's default platform");
     }
-    const bool x11 = !asked->display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
-    if (!asked->display.isEmpty()) {
-        parts << QStringLiteral("X11 display %1 (-display)").arg(Quoted(asked->display));
+    const bool x11 = !armed->asked.display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
+    if (!armed->asked.display.isEmpty()) {
+        parts << QStringLiteral("X11 display %1 (-display)").arg(Quoted(armed->asked.display));
     } else if (x11) {
         parts << QStringLiteral("X11 display %1 (DISPLAY)").arg(Quoted(qgetenv("DISPLAY")));
     } else {
@@ -99,13 +104,13 @@ void PassOn(const HeldMessage& message)
 // it often names the cure (a plugin's missing library, say).
 [[noreturn]] void NoDisplay(const QString& fatal)
 {
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(armed->previousHandler);
     const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
     std::fprintf(stderr, "%s: cannot open a window: %s\n%s: %s\n", program.constData(),
                  WhatWasAsked().toLocal8Bit().constData(), program.constData(),
                  "no Qt platform plugin could start; what Qt said follows");
     std::fflush(stderr);
-    for (const HeldMessage& message : *held) {
+    for (const HeldMessage& message : armed->held) {
         PassOn(message);
     }
     std::fprintf(stderr, "%s\n", fatal.trimmed().toLocal8Bit().constData());
@@ -118,26 +123,23 @@ void Guard(QtMsgType type, const QMessageLogContext& context, const QString& tex
     if (type == QtFatalMsg) {
         NoDisplay(text);
     }
-    held->append({type, QString::fromUtf8(context.category), text});
+    armed->held.append({type, QString::fromUtf8(context.category), text});
 }
 
 }  // namespace
 
 void DisplayCheck::Arm(int argc, char* argv[])
 {
-    asked = new Asked{OptionValue(argc, argv, "platform"), OptionValue(argc, argv, "display")};
-    held = new QList<HeldMessage>;
-    previousHandler = qInstallMessageHandler(Guard);
+    armed.emplace();
+    armed->asked = {OptionValue(argc, argv, "platform"), OptionValue(argc, argv, "display")};
+    armed->previousHandler = qInstallMessageHandler(Guard);
 }
 
 void DisplayCheck::Release()
 {
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : *held) {
+    qInstallMessageHandler(armed->previousHandler);
+    for (const HeldMessage& message : armed->held) {
         PassOn(message);
     }
-    delete held;
-    held = nullptr;
-    delete asked;
-    asked = nullptr;
+    armed.reset();
 }

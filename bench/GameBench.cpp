@@ -19,11 +19,11 @@ namespace {
 // Paints nothing, so that only the rules are measured.
 class NullView final : public GameView {
 public:
-    void SetBrushColor(Surface, TColor) override {}
-    void SetPenColor(Surface, TColor) override {}
-    void FillCell(Surface, int, int) override {}
-    void DotCell(Surface, int, int) override {}
-    void CrossCell(Surface, int, int) override {}
+    void SetBrushColor(Side, TColor) override {}
+    void SetPenColor(Side, TColor) override {}
+    void FillCell(Side, int, int) override {}
+    void DotCell(Side, int, int) override {}
+    void CrossCell(Side, int, int) override {}
     void SetHeight(Control, int) override {}
     void SetWidth(Control, int) override {}
     void SetCaption(Control, const std::string&) override {}
@@ -75,7 +75,7 @@ void BM_PointerMove(benchmark::State& bench)
     for (auto _ : bench) {
         game.rastkor(20 * (cell % 10) + 10, 20 * (cell / 10) + 10);
         cell = (cell + 1) % 100;
-        benchmark::DoNotOptimize(view.Canvas(Surface::PlayerCanvas)->bits());
+        benchmark::DoNotOptimize(view.Surface(PlayerCanvas)->bits());
     }
 }
 BENCHMARK(BM_PointerMove)->Arg(0)->Arg(9)->ArgName("ships");
@@ -105,7 +105,7 @@ void BM_PaintComputerShots(benchmark::State& bench)
     });
     for (auto _ : bench) {
         game.PaintComputerShots();
-        benchmark::DoNotOptimize(view.Canvas(Surface::ComputerCanvas)->bits());
+        benchmark::DoNotOptimize(view.Surface(ComputerCanvas)->bits());
     }
 }
 BENCHMARK(BM_PaintComputerShots)->Arg(0)->Arg(1)->ArgName("wounded");

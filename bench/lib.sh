@@ -15,7 +15,7 @@ bench_fail() {
 bench_need() {
   local target
   for target in "$@"; do
-    [ -e "$BENCH_BUILD/$target" ] || bench_fail "no $BENCH_BUILD/$target: build with -DZALPORAMA_TESTS=ON first"
+    [ -e "$BENCH_BUILD/$target" ] || bench_fail "no $BENCH_BUILD/$target: build with -DBUILD_TESTING=ON first"
   done
 }
 

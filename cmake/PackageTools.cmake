@@ -1,7 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Read by cpack before each package: the Debian package stops here when a tool it needs is missing,
-# where CPack itself would only warn and write a package that names none of its libraries.
+# Read by cpack before each package: the release date stands for SOURCE_DATE_EPOCH where the builder
+# sets none, and the Debian package stops here when a tool it needs is missing, where CPack itself
+# would only warn and write a package that names none of its libraries.
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_ZALPORAMA_SOURCE_DATE_EPOCH}")
+endif()
+
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()

@@ -35,7 +35,16 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # knows no such tag and would call its override an error.
 cmake_host_system_information(RESULT ZALPORAMA_DEBIAN_CODENAME QUERY DISTRIB_VERSION_CODENAME)
 if(NOT ZALPORAMA_DEBIAN_CODENAME STREQUAL "bookworm")
-  set(CPACK_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR}/packaging/lintian-overrides;usr/share/lintian/overrides")
+  # Copied with a mode of its own: cpack keeps the mode of what it copies, which the checkout's umask set.
+  file(COPY ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides/zalporama DESTINATION ${PROJECT_BINARY_DIR}/lintian-overrides
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  set(CPACK_INSTALLED_DIRECTORIES "${PROJECT_BINARY_DIR}/lintian-overrides;usr/share/lintian/overrides")
 endif()
+
+# The times of the package's files: the release date, unless the builder sets SOURCE_DATE_EPOCH, so that
+# the same sources give the same bytes wherever and whenever they are packaged. PackageTools.cmake hands it
+# to cpack, whose archives take their times from that variable.
+include(ReleaseDate)
+zalporama_date_epoch(CPACK_ZALPORAMA_SOURCE_DATE_EPOCH ${ZALPORAMA_RELEASE_DATE})
 
 include(CPack)

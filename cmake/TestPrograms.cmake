@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # How the test programs are built. They run once per suite, so under the sanitizers they are compiled
-# unoptimised, in a fraction of the time; the code they test keeps its optimisation. The headers of
-# their framework are precompiled once and shared by every program of the same kind.
+# unoptimised, in a fraction of the time: their -O0 comes after the build type's flags, which the code
+# they test keeps. The headers of their framework are precompiled once and shared by every program of
+# the same kind.
 
 set(ZALPORAMA_PCH_gtest <gtest/gtest.h> <algorithm> <array> <functional> <map> <string> <vector>)
 set(ZALPORAMA_PCH_qttest <QApplication> <QTest> <QTimer> <QWidget> <QLabel> <QMenu> <QMenuBar> <QPushButton>

@@ -20,19 +20,18 @@ bool HasTarget(const Board& board)
 
 void Game::PaintPlayerShots()
 {
-    const Surface canvas = Surface::PlayerCanvas;
     ForEachPlayingCell([&](int x, int y) {
         const CellCode code = s_.PlayerBoard.at(x, y);
         if (code == CellMiss) {
-            canvas_.SetBrushColor(canvas, clWhite);
-            canvas_.DotCell(canvas, x, y);
+            canvas_.SetBrushColor(PlayerCanvas, clWhite);
+            canvas_.DotCell(PlayerCanvas, x, y);
         } else if (code == CellHit && !ShipSunk(s_.PlayerBoard, x, y)) {
-            canvas_.SetPenColor(canvas, clYellow);
-            canvas_.CrossCell(canvas, x, y);  // over the grey deck as it is
-            canvas_.SetPenColor(canvas, clBlack);
+            canvas_.SetPenColor(PlayerCanvas, clYellow);
+            canvas_.CrossCell(PlayerCanvas, x, y);  // over the grey deck as it is
+            canvas_.SetPenColor(PlayerCanvas, clBlack);
         } else if (code == CellHit) {
-            canvas_.SetBrushColor(canvas, clRed);
-            canvas_.FillCell(canvas, x, y);
+            canvas_.SetBrushColor(PlayerCanvas, clRed);
+            canvas_.FillCell(PlayerCanvas, x, y);
         }
     });
 }

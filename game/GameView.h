@@ -8,8 +8,7 @@
 #include <string>
 
 #include "Colors.h"
-
-enum class Surface { PlayerCanvas, ComputerCanvas };
+#include "Side.h"
 
 // The controls whose size or caption the rules change.
 enum class Control {
@@ -36,19 +35,23 @@ inline constexpr std::array<Control, 12> ComputerSideLabels{
     Control::Label21, Control::Label22, Control::Label23, Control::Label26,
 };
 
+// The rules' names of the two drawing surfaces: each board is painted on its own canvas.
+inline constexpr Side PlayerCanvas = Side::Player;
+inline constexpr Side ComputerCanvas = Side::Computer;
+
 // The painting half: the drawing surfaces PlayerCanvas and ComputerCanvas.
 class CanvasView {
 public:
     virtual ~CanvasView() = default;
 
-    // A colour stays set on its surface until the next call, across handlers and games.
-    virtual void SetBrushColor(Surface surface, TColor color) = 0;
-    virtual void SetPenColor(Surface surface, TColor color) = 0;
+    // A colour stays set on its board's canvas until the next call, across handlers and games.
+    virtual void SetBrushColor(Side side, TColor color) = 0;
+    virtual void SetPenColor(Side side, TColor color) = 0;
 
     // Cell primitives with the colours in effect; x and y are always 1..10.
-    virtual void FillCell(Surface surface, int x, int y) = 0;
-    virtual void DotCell(Surface surface, int x, int y) = 0;
-    virtual void CrossCell(Surface surface, int x, int y) = 0;
+    virtual void FillCell(Side side, int x, int y) = 0;
+    virtual void DotCell(Side side, int x, int y) = 0;
+    virtual void CrossCell(Side side, int x, int y) = 0;
 };
 
 // The other half: the controls whose size or caption the rules change, and the message box.

@@ -23,7 +23,7 @@ void Game::ClearPlayerGrid()
 {
     ForEachPlayingCell([this](int x, int y) {
         s_.PlayerBoard.set(x, y, CellEmpty);
-        canvas_.FillCell(Surface::PlayerCanvas, x, y);
+        canvas_.FillCell(PlayerCanvas, x, y);
     });
 }
 
@@ -44,7 +44,7 @@ void Game::FormCreate()
 
 void Game::N2Click()
 {
-    canvas_.SetBrushColor(Surface::PlayerCanvas, clBlue);
+    canvas_.SetBrushColor(PlayerCanvas, clBlue);
     s_.Vertical = false;
     ResetPlacement();
     controls_.SetHeight(Control::Label12, 62);
@@ -52,7 +52,7 @@ void Game::N2Click()
     ForEachPlayingCell([this](int x, int y) {
         s_.PlayerBoard.set(x, y, CellEmpty);
         s_.ComputerBoard.set(x, y, CellEmpty);
-        canvas_.FillCell(Surface::PlayerCanvas, x, y);
+        canvas_.FillCell(PlayerCanvas, x, y);
     });
     FormCreate();
 }

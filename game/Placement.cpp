@@ -74,8 +74,8 @@ void Game::RepaintShips()
 {
     ForEachPlayingCell([this](int x, int y) {
         if (s_.PlayerBoard.at(x, y) == CellShip) {
-            canvas_.SetBrushColor(Surface::PlayerCanvas, clGray);
-            canvas_.FillCell(Surface::PlayerCanvas, x, y);
+            canvas_.SetBrushColor(PlayerCanvas, clGray);
+            canvas_.FillCell(PlayerCanvas, x, y);
         }
     });
 }
@@ -89,8 +89,8 @@ void Game::RevealComputerBoard()
     controls_.SetHeight(Control::Image2, BoardPixels);
     controls_.SetWidth(Control::Image2, BoardPixels);
     ForEachPlayingCell([this](int x, int y) {
-        canvas_.SetBrushColor(Surface::ComputerCanvas, clBlue);
-        canvas_.FillCell(Surface::ComputerCanvas, x, y);
+        canvas_.SetBrushColor(ComputerCanvas, clBlue);
+        canvas_.FillCell(ComputerCanvas, x, y);
     });
 }
 

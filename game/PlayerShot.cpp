@@ -5,21 +5,20 @@
 
 void Game::PaintComputerShots()
 {
-    const Surface canvas = Surface::ComputerCanvas;
     ForEachPlayingCell([&](int x, int y) {
         const CellCode code = s_.ComputerBoard.at(x, y);
         if (code == CellMiss) {
-            canvas_.SetBrushColor(canvas, clWhite);
-            canvas_.DotCell(canvas, x, y);
+            canvas_.SetBrushColor(ComputerCanvas, clWhite);
+            canvas_.DotCell(ComputerCanvas, x, y);
         } else if (code == CellHit && !ShipSunk(s_.ComputerBoard, x, y)) {
-            canvas_.SetBrushColor(canvas, clGray);
-            canvas_.FillCell(canvas, x, y);
-            canvas_.SetPenColor(canvas, clRed);
-            canvas_.CrossCell(canvas, x, y);
-            canvas_.SetPenColor(canvas, clBlack);
+            canvas_.SetBrushColor(ComputerCanvas, clGray);
+            canvas_.FillCell(ComputerCanvas, x, y);
+            canvas_.SetPenColor(ComputerCanvas, clRed);
+            canvas_.CrossCell(ComputerCanvas, x, y);
+            canvas_.SetPenColor(ComputerCanvas, clBlack);
         } else if (code == CellHit) {
-            canvas_.SetBrushColor(canvas, clYellow);
-            canvas_.FillCell(canvas, x, y);
+            canvas_.SetBrushColor(ComputerCanvas, clYellow);
+            canvas_.FillCell(ComputerCanvas, x, y);
         }
     });
 }

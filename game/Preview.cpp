@@ -27,8 +27,8 @@ void Game::PaintPreview(TColor color)
 {
     ForEachPlayingCell([this, color](int x, int y) {
         if (s_.PlayerBoard.at(x, y) == CellMark) {
-            canvas_.SetBrushColor(Surface::PlayerCanvas, color);
-            canvas_.FillCell(Surface::PlayerCanvas, x, y);
+            canvas_.SetBrushColor(PlayerCanvas, color);
+            canvas_.FillCell(PlayerCanvas, x, y);
         }
     });
 }
@@ -36,14 +36,14 @@ void Game::PaintPreview(TColor color)
 // The preview is rebuilt from scratch: every cell without a ship or a shot is wiped blue.
 void Game::rastkor(int X, int Y)
 {
-    canvas_.SetBrushColor(Surface::PlayerCanvas, clBlue);
+    canvas_.SetBrushColor(PlayerCanvas, clBlue);
     s_.CellY = CellOfPixel(Y);
     s_.CellX = CellOfPixel(X);
     ForEachPlayingCell([this](int x, int y) {
         const CellCode code = s_.PlayerBoard.at(x, y);
         if (code != CellShip && code != CellMiss && code != CellHit) {
             s_.PlayerBoard.set(x, y, CellEmpty);
-            canvas_.FillCell(Surface::PlayerCanvas, x, y);
+            canvas_.FillCell(PlayerCanvas, x, y);
         }
     });
     // Off the image (a drag with the left button held) there is no ship to show.
@@ -57,11 +57,11 @@ void Game::rastkor(int X, int Y)
 void Game::Turn()
 {
     s_.Vertical = !s_.Vertical;
-    canvas_.SetBrushColor(Surface::PlayerCanvas, clGreen);
+    canvas_.SetBrushColor(PlayerCanvas, clGreen);
     ForEachPlayingCell([this](int x, int y) {
         if (s_.PlayerBoard.at(x, y) != CellShip) {
             s_.PlayerBoard.set(x, y, CellEmpty);
-            canvas_.FillCell(Surface::PlayerCanvas, x, y);
+            canvas_.FillCell(PlayerCanvas, x, y);
         }
     });
     MarkPreview();

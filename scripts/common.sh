@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by ./run, ./test and ./package: install what is missing, then configure and build, each
-# step told in one line and its full output kept in a log under the build folder.
+# Shared by ./run, ./test and ./package: install what is missing, then configure and build by a preset of
+# CMakePresets.json, each step told in one line and its full output kept in a log under the build folder.
 
 # The packages whose names differ between the releases, chosen by the release these scripts run on: Debian 12
 # (bookworm) has Liberation 2 in fonts-liberation2 and 1.07 in fonts-liberation, Debian 13 (trixie) has 2 in
@@ -12,48 +12,54 @@ case $DEBIAN_CODENAME in
   *) LIBERATION_PACKAGE=fonts-liberation CLANG_VERSION=19 ;;
 esac
 
-# Packages needed to build and start the game.
+# The packages, by what they are for. To build the game and play it: CMake, the compiler, make and
+# pkgconf, Qt's development files with its platform plugins, the X connection's headers; Qt's Wayland
+# plugin for Wayland sessions; the window's fonts, Liberation 2 and DejaVu (the face that fontconfig
+# takes for sans-serif, in which Qt draws the menu bar), with fontconfig.
 RUN_PACKAGES=(
   cmake g++ make pkgconf
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xinput-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xinput-dev qt6-wayland
   "$LIBERATION_PACKAGE" fonts-dejavu-core fontconfig
 )
 
-# Extra packages for the test suite and the benchmarks.
-TEST_PACKAGES=(
-  googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
-)
-
-# Desktop integration and packaging: Qt's Wayland plugin to play on Wayland; for the tests, the
-# validators of the install and the package, Weston for the Wayland test, librsvg for the SVG icon, and
-# gdk-pixbuf's SVG loader, through which appstream-compose reads it (a Recommends that apt may leave out);
-# reuse asks git which files are the project's, else it would lint the build folders too.
-PKG_RUN_PACKAGES=(qt6-wayland)
-PKG_TEST_PACKAGES=(
-  desktop-file-utils appstream appstream-compose reuse git lintian man-db
-  dpkg-dev file binutils weston librsvg2-bin librsvg2-common
-)
-RUN_PACKAGES+=("${PKG_RUN_PACKAGES[@]}")
-TEST_PACKAGES+=("${PKG_TEST_PACKAGES[@]}")
-
-# The window's fit with a window manager's frame around it is tested under openbox; its labels
-# under fonts other than Liberation: its metric twins Arimo and Tinos, URW's Nimbus faces, DejaVu.
-EDGE_TEST_PACKAGES=(openbox fonts-croscore fonts-urw-base35)
-TEST_PACKAGES+=("${EDGE_TEST_PACKAGES[@]}")
-
-# The screen reader's view of the game: a session bus of the test's own, the accessibility bus with its registry
-# on it, and AT-SPI for Debian's python3, through which the test reads the window and hears its events.
-A11Y_TEST_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
-TEST_PACKAGES+=("${A11Y_TEST_PACKAGES[@]}")
-
-# The start-up measurement in bench/ watches the window's pixels arrive through XDamage.
-PERF_TEST_PACKAGES=(libxcb-damage0-dev)
-TEST_PACKAGES+=("${PERF_TEST_PACKAGES[@]}")
-
-# Extra packages for ./package: CPack asks dpkg-shlibdeps for the libraries' packages, and file
-# for which of the installed files are programs.
+# To make the Debian package: CPack asks dpkg-shlibdeps for the libraries' packages, and file for which
+# of the installed files are programs.
 PACKAGE_PACKAGES=(dpkg-dev file)
+
+# The tests' tools: GoogleTest and Google Benchmark; the displays the built program is run on, Xvfb with
+# xauth, Weston, and openbox for the window's fit inside a window manager's frame; xdotool, x11-utils and
+# ImageMagick, which drive it and look at it there; the XDamage headers of the start-up measurement in
+# bench/, which watches the window's pixels arrive.
+TEST_TOOL_PACKAGES=(
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xauth weston openbox xdotool x11-utils imagemagick libxcb-damage0-dev
+)
+
+# The fonts of the font tests, other than Liberation: its metric twins Arimo and Tinos, and URW's
+# Nimbus faces (DejaVu is installed to play).
+TEST_FONT_PACKAGES=(fonts-croscore fonts-urw-base35)
+
+# The checkers of the install and the package: the validators of the desktop entry and the metainfo,
+# appstream-compose with gdk-pixbuf's SVG loader, through which it reads the SVG icon (a Recommends that
+# apt may leave out), and librsvg to render it; reuse, which asks git which files are the project's, else
+# it would lint the build folders too; lintian, man-db, binutils; and what makes the package they check.
+CHECKER_PACKAGES=(
+  desktop-file-utils appstream appstream-compose librsvg2-common librsvg2-bin reuse git lintian man-db
+  binutils "${PACKAGE_PACKAGES[@]}"
+)
+
+# The screen reader's view of the game: a session bus of the test's own, the accessibility bus with its
+# registry on it, and AT-SPI for Debian's python3, through which the test reads the window and hears its events.
+SCREEN_READER_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
+
+# What ./test installs besides what ./run does.
+TEST_PACKAGES=("${TEST_TOOL_PACKAGES[@]}" "${TEST_FONT_PACKAGES[@]}" "${CHECKER_PACKAGES[@]}"
+  "${SCREEN_READER_PACKAGES[@]}")
+
+# For scripts/fuzz.sh alone: clang with libFuzzer and its runtime. The tests need no second compiler.
+FUZZ_PACKAGES=(
+  "clang-$CLANG_VERSION" "libfuzzer-$CLANG_VERSION-dev" "libclang-rt-$CLANG_VERSION-dev"
+)
 
 # The clone's top; the steps keep their full output in build/logs/ under it.
 ZALPORAMA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -130,27 +136,34 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "$@"
 }
 
-# Configures build/ once, then rebuilds only what changed.
-build_project() {
-  local root="$1"; shift
-  configure_and_build "$root/build" -S "$root" -DCMAKE_BUILD_TYPE=Release "$@"
-}
-
-# The configure and the build step of build folder $1, with the cmake arguments that follow;
-# their output goes to configure.log and build.log in its logs/.
+# The configure and the build step of configure preset $2 of CMakePresets.json in the project $1 (the
+# clone), in the preset's build folder; a second run with nothing changed rebuilds nothing. Their output
+# goes to configure.log and build.log in the folder's logs/.
 configure_and_build() {
-  local build=$1 arg options=() shown
-  shift
+  local source=$1 preset=$2 build shown
+  preset_folder "$source" "$preset" || return
+  build=$REPLY
   forget_moved_build "$build"
-  for arg in "$@"; do
-    [[ $arg == -D* ]] && options+=("${arg#-D}")
-  done
   shown_path "$build"
   shown=$REPLY
-  step configure "$shown/ with ${options[*]}"
-  run_logged configure "$build/logs/configure.log" cmake -B "$build" "$@" || return
+  step configure "$shown/ by the preset $preset"
+  run_logged configure "$build/logs/configure.log" cmake -S "$source" --preset "$preset" || return
   step build "$shown/ with $(nproc) jobs"
-  run_logged build "$build/logs/build.log" cmake --build "$build" --parallel "$(nproc)" || return
+  # CMake looks for a build preset in the current folder only.
+  run_logged build "$build/logs/build.log" \
+    env -C "$source" cmake --build --preset "$preset" --parallel "$(nproc)" || return
+}
+
+# The build folder of configure preset $2 of the project $1, in REPLY. Where it cannot be told (no such
+# preset, or none that names a folder), the configure step fails with CMake's reason.
+preset_folder() {
+  local out
+  if out=$(cmake -DSOURCE="$1" -DPRESET="$2" -P "$ZALPORAMA_ROOT/scripts/preset-folder.cmake" 2>&1); then
+    REPLY=$out
+    return 0
+  fi
+  echo "configure failed: $(failure_reason <<<"$out")" >&2
+  return 1
 }
 
 # A build folder configured for another place (the clone was moved or renamed) is started afresh:
@@ -177,8 +190,10 @@ make_package() {
   rm -f "$out"/zalporama_*.deb
   shown_path "$out"
   step package "cpack -G DEB into $REPLY/"
-  if ! (cd "$build" && cpack -G DEB -B "$out") >"$log" 2>&1 </dev/null; then
-    reason=$(package_failure "$log")
+  # The package's members get the modes that the umask leaves (an umask of 002 would make them group
+  # writable): a fixed one gives the same bytes for every builder.
+  if ! (cd "$build" && umask 022 && cpack -G DEB -B "$out") >"$log" 2>&1 </dev/null; then
+    reason=$(failure_reason <"$log")
     shown_path "$log"
     echo "package failed: $reason (cpack's output is in $REPLY)" >&2
     return 1
@@ -190,40 +205,25 @@ make_package() {
   echo "made $REPLY; install it with: ${sudo:+$sudo }apt install ./$REPLY"
 }
 
-# The reason for a failure in cpack's log $1, on one line: the text of its first CMake error (which
-# CMake wraps over indented lines), else its first CPack error, else its last line.
-package_failure() {
-  local reason
+# The reason for a failure in the output of cmake or cpack on standard input, on one line: the text of its
+# first CMake error (which CMake wraps over indented lines), else its first CPack error, else its last line.
+failure_reason() {
+  local output reason
+  output=$(cat)
   reason=$(awk '/^CMake Error/ { inside = 1; next }
                 inside && /^  / { sub(/^ +/, ""); printf "%s%s", sep, $0; sep = " "; next }
-                inside { exit }' "$1")
-  [ -n "$reason" ] || reason=$(grep -m1 '^CPack Error: ' "$1" | sed 's/^CPack Error: //') || true
-  [ -n "$reason" ] || reason=$(tail -n1 "$1")
+                inside { exit }' <<<"$output")
+  [ -n "$reason" ] || reason=$(grep -m1 '^CPack Error: ' <<<"$output" | sed 's/^CPack Error: //') || true
+  [ -n "$reason" ] || reason=$(tail -n1 <<<"$output")
   printf '%s' "$reason"
 }
 
-# --- The sanitized suite and the fuzzer -------------------------------------------------------
-
-# Packages for the libFuzzer target (clang and its fuzzing runtime); the sanitized suite needs
-# only what g++ brings.
-FUZZ_PACKAGES=(
-  "clang-$CLANG_VERSION" "libfuzzer-$CLANG_VERSION-dev" "libclang-rt-$CLANG_VERSION-dev"
-)
-
-# Builds the tests of the code a second time into build-asan/, with AddressSanitizer, LeakSanitizer
-# and UndefinedBehaviorSanitizer, and runs them with a share of the random play. Leaks that Qt,
-# fontconfig and D-Bus keep for the life of the process are suppressed by name in
-# scripts/lsan.supp; any other report fails the test that ran into it.
+# Builds the tests of the code a second time, with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer (the preset unit-tests, in build-asan/), and runs them with a share of the
+# random play. Leaks that Qt, fontconfig and D-Bus keep for the life of the process are suppressed by
+# name in scripts/lsan.supp; any other report fails the test that ran into it.
 run_sanitized_suite() {
   local root="$1"; shift
-  configure_and_build "$root/build-asan" -S "$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALPORAMA_TESTS=ON \
-    -DZALPORAMA_UNIT_TESTS=ON -DZALPORAMA_PROGRAM_TESTS=OFF \
-    -DZALPORAMA_SANITIZE=ON -DZALPORAMA_RANDOM_PERCENT=5 || return
-  (
-    cd "$root/build-asan"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --output-on-failure --no-label-summary --parallel "$(nproc)" "$@"
-  )
+  configure_and_build "$root" unit-tests || return
+  (cd "$root" && ctest --preset unit-tests --parallel "$(nproc)" "$@")
 }

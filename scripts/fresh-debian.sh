@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The three commands tried as a new user of a fresh Debian would try them: in a minbase root of the given
 # release, apt-get install git, a clone of this clone's HEAD, ./test, then ./package; the package is then
-# installed by apt in a second fresh root and started on an X server of the first.
+# installed by apt in a second fresh root and started on an X server of the first. A distributor's way
+# too: the clone's source tarball is packaged in a third fresh root, with no network once the packages
+# are in, and must give the clone's package to the byte.
 #   scripts/fresh-debian.sh 12|13 [LANG]     LANG: the locale the commands run under (default: none set)
 # Needs root (debootstrap and chroot). The minbase root of each release is made once and kept in
 # $ZALPORAMA_ROOTS (/var/cache/zalporama-roots by default), keyed by the mirror's package lists, so that a
@@ -82,9 +84,9 @@ in_root() {
   chroot "$where" /usr/bin/env -i PATH=$path HOME=/root TERM="${TERM:-dumb}" ${lang:+LANG=$lang} "$@"
 }
 
-# The work inside the namespaces: roots $1 (the clone's) and $2 (the installed package's).
+# The work inside the namespaces: roots $1 (the clone's), $2 (the installed package's) and $3 (the tarball's).
 inside() {
-  local first=$1 second=$2 deb
+  local first=$1 second=$2 third=$3 deb
   mount --make-rprivate /
   mount_system "$first"
   mkdir -p "$first/mnt/source"
@@ -99,6 +101,7 @@ inside() {
   in_root "$first" sh -c 'cd /root/zalporama && ./test' || return
   step root "./package in the clone"
   in_root "$first" sh -c 'cd /root/zalporama && ./package' || return
+  from_tarball "$first" "$third" || return
 
   # The second root installs the package as its README says and starts it on the first root's X server:
   # it sees the first root's /tmp, and the first sees it in /mnt/installed.
@@ -115,8 +118,32 @@ inside() {
   in_root "$first" bash /root/zalporama/tests/install/deb_start.sh --installed /mnt/installed
 }
 
+# The clone's source tarball, made in root $1, unpacked in root $2 and packaged there: the packages come from
+# the mirror first, then ./package runs with no network at all and must give the clone's package.
+from_tarball() {
+  local first=$1 third=$2 made=$1/root/zalporama/build tarball tree deb
+  step root "scripts/source-tarball.sh in the clone"
+  in_root "$first" sh -c 'cd /root/zalporama && scripts/source-tarball.sh' || return
+  tarball=$(cd "$made" && echo zalporama-*.tar.gz)
+  tree=${tarball%.tar.gz}
+  cp "$made/$tarball" "$made/$tarball.sha256" "$third/root/"
+  mount_system "$third"
+  step root "the tarball checked, unpacked and its packages installed in a third fresh root"
+  run_logged tarball "$logs/tarball.log" retry_once in_root "$third" bash -c "cd /root && sha256sum -c $tarball.sha256 &&
+    tar -xzf $tarball && cd $tree && apt-get update && source scripts/common.sh &&
+    ensure_packages \"\${RUN_PACKAGES[@]}\" \"\${PACKAGE_PACKAGES[@]}\"" || return
+  step root "./package from the tarball, with no network"
+  in_root "$third" unshare --net sh -c "cd /root/$tree && ./package" || return
+  deb=$(cd "$made" && echo zalporama_*.deb)
+  cmp -s "$made/$deb" "$third/root/$tree/build/$deb" || {
+    echo "the tarball's $deb differs from the clone's: $(sha256sum "$made/$deb" "$third/root/$tree/build/$deb")" >&2
+    return 1
+  }
+  step root "the tarball's package is the clone's: $(sha256sum "$made/$deb" | cut -c1-64)"
+}
+
 if [ "${ZALPORAMA_FRESH_INSIDE-}" = 1 ]; then
-  inside "$3" "$4"
+  inside "$3" "$4" "$5"
   exit
 fi
 
@@ -127,14 +154,15 @@ base_root "$uri"
 base=$REPLY
 work=$(mktemp -d "$cache/run.XXXXXX")
 trap 'rm -rf --one-file-system "$work"' EXIT
-step root "two fresh copies of $base in $work"
+step root "three fresh copies of $base in $work"
 fresh_root "$base" "$work/clone"
 fresh_root "$base" "$work/installed"
+fresh_root "$base" "$work/tarball"
 status=0
 ZALPORAMA_FRESH_INSIDE=1 unshare --mount --pid --fork --kill-child -- "$0" "$release" "$lang" "$work/clone" \
-  "$work/installed" || status=$?
+  "$work/installed" "$work/tarball" || status=$?
 if [ "$status" -eq 0 ]; then
-  step root "Debian $release${lang:+ with LANG=$lang}: ./test, ./package and the installed game passed"
+  step root "Debian $release${lang:+ with LANG=$lang}: ./test, ./package, the installed game and the tarball passed"
 else
   echo "Debian $release${lang:+ with LANG=$lang}: failed (exit $status); logs in ${logs#"$root"/}/" >&2
 fi

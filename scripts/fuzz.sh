@@ -18,7 +18,7 @@ case $target in core | window) ;; *) echo "unknown target '$target': core or win
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 CC=clang-$CLANG_VERSION CXX=clang++-$CLANG_VERSION cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZALPORAMA_TESTS=ON -DZALPORAMA_FUZZ=ON -DZALPORAMA_HARDENING=OFF >/dev/null
+  -DBUILD_TESTING=ON -DZALPORAMA_FUZZ=ON -DZALPORAMA_HARDENING=OFF >/dev/null
 cmake --build "$root/build-fuzz" --parallel "$(nproc)" --target "fuzz_$target"
 
 corpus=$root/build-fuzz/corpus-$target

@@ -43,10 +43,10 @@ while IFS= read -r file; do
   # REUSE-IgnoreEnd
   first=$(head -n1 "$file")
   case $file in
-    *.png | *.jpg | packaging/copyright | packaging/changelog) sidecar "$file" ;;
+    *.png | *.jpg | *.json | packaging/copyright | packaging/changelog) sidecar "$file" ;;
     *.cpp | *.h) add_header "$file" '// ' '' top ;;
     *.xpm) add_header "$file" '/* ' ' */' after-first ;;
-    *.xml | *.svg)
+    *.xml | *.xml.in | *.svg)
       if [[ $first == '<?xml'* ]]; then add_header "$file" '<!-- ' ' -->' after-first
       else add_header "$file" '<!-- ' ' -->' top; fi ;;
     *.md) add_header "$file" '<!-- ' ' -->' top ;;

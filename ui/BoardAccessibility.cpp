@@ -24,13 +24,8 @@ const QString CellLetters = QStringLiteral("АБВГДЕЖЗИК");
 
 constexpr int CellCount = BoardSize * BoardSize;
 
-std::size_t Slot(Surface surface)
-{
-    return surface == Surface::PlayerCanvas ? 0 : 1;
-}
-
 // Children in reading order: along row 1, then row 2, …
-int IndexOf(int x, int y)
+int CellIndex(int x, int y)
 {
     return (y - 1) * BoardSize + (x - 1);
 }
@@ -68,10 +63,9 @@ public:
     bool isValid() const override { return QAccessibleWidget::isValid() && owner_; }
 
     const BoardAccessibility& owner() const { return *owner_; }
-    Surface surface() const
+    Side side() const
     {
-        return owner_->Image(Surface::PlayerCanvas) == widget() ? Surface::PlayerCanvas
-                                                                : Surface::ComputerCanvas;
+        return owner_->Image(Side::Player) == widget() ? Side::Player : Side::Computer;
     }
     const QWidget* image() const { return widget(); }
 
@@ -83,8 +77,8 @@ public:
             return {};
         }
         switch (t) {
-        case QAccessible::Name: return owner_->BoardName(surface());
-        case QAccessible::Description: return owner_->BoardDescription(surface());
+        case QAccessible::Name: return owner_->BoardName(side());
+        case QAccessible::Description: return owner_->BoardDescription(side());
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -188,7 +182,7 @@ public:
         switch (t) {
         case QAccessible::Name: return CellName(x_, y_);
         case QAccessible::Description:
-            return StatusWord(table_->owner().Status(table_->surface(), x_, y_));
+            return StatusWord(table_->owner().Status(table_->side(), x_, y_));
         default: return {};
         }
     }
@@ -243,7 +237,7 @@ private:
 
 QAccessibleInterface* BoardTable::Cell(int x, int y) const
 {
-    QAccessible::Id& id = cells_[static_cast<std::size_t>(IndexOf(x, y))];
+    QAccessible::Id& id = cells_[static_cast<std::size_t>(CellIndex(x, y))];
     if (id == 0) {
         id = QAccessible::registerAccessibleInterface(
             new BoardCell(const_cast<BoardTable*>(this), x, y));
@@ -257,7 +251,7 @@ int BoardTable::indexOfChild(const QAccessibleInterface* child) const
     if (cell == nullptr || cell->table() != this) {
         return -1;
     }
-    return IndexOf(cell->x(), cell->y());
+    return CellIndex(cell->x(), cell->y());
 }
 
 // A label of the main window, read as Qt reads any label, but not shown while it has no area.
@@ -355,12 +349,12 @@ BoardAccessibility::BoardAccessibility(QWidget* form, const GameState& state)
 void BoardAccessibility::Follow(BoardImage* image1, BoardImage* image2)
 {
     images_ = {image1, image2};
-    for (const Surface surface : {Surface::PlayerCanvas, Surface::ComputerCanvas}) {
+    for (const Side side : {Side::Player, Side::Computer}) {
         ForEachPlayingCell([&](int x, int y) {
-            toldCells_[Slot(surface)][static_cast<std::size_t>(IndexOf(x, y))] =
-                Status(surface, x, y);
+            toldCells_[IndexOf(side)][static_cast<std::size_t>(CellIndex(x, y))] =
+                Status(side, x, y);
         });
-        toldSummary_[Slot(surface)] = BoardDescription(surface);
+        toldSummary_[IndexOf(side)] = BoardDescription(side);
     }
     // Shown and hidden by their height alone: a change of area is a change of showing.
     for (QLabel* label : parent()->findChildren<QLabel*>()) {
@@ -371,28 +365,26 @@ void BoardAccessibility::Follow(BoardImage* image1, BoardImage* image2)
     }
 }
 
-BoardImage* BoardAccessibility::Image(Surface surface) const
+BoardImage* BoardAccessibility::Image(Side side) const
 {
-    return images_[Slot(surface)];
+    return images_[IndexOf(side)];
 }
 
-CellStatus BoardAccessibility::Status(Surface surface, int x, int y) const
+CellStatus BoardAccessibility::Status(Side side, int x, int y) const
 {
-    return surface == Surface::PlayerCanvas
-               ? StatusOf(state_.PlayerBoard, x, y, Reader::Owner)
-               : StatusOf(state_.ComputerBoard, x, y, Reader::Opponent);
+    return side == Side::Player ? StatusOf(state_.PlayerBoard, x, y, Reader::Owner)
+                                : StatusOf(state_.ComputerBoard, x, y, Reader::Opponent);
 }
 
-QString BoardAccessibility::BoardName(Surface surface) const
+QString BoardAccessibility::BoardName(Side side) const
 {
-    return surface == Surface::PlayerCanvas ? QStringLiteral("Ваше поле")
-                                            : QStringLiteral("Поле компьютера");
+    return side == Side::Player ? QStringLiteral("Ваше поле") : QStringLiteral("Поле компьютера");
 }
 
 // The fleet of the board as the rules leave it: placed, or sunk, and the end of the game.
-QString BoardAccessibility::BoardDescription(Surface surface) const
+QString BoardAccessibility::BoardDescription(Side side) const
 {
-    const bool player = surface == Surface::PlayerCanvas;
+    const bool player = side == Side::Player;
     const Board& board = player ? state_.PlayerBoard : state_.ComputerBoard;
     const FleetCount fleet = CountFleet(board);
     if (state_.ShipStage >= 0) {
@@ -439,12 +431,12 @@ void BoardAccessibility::Announce()
     if (!Listening()) {
         return;
     }
-    for (const Surface surface : {Surface::PlayerCanvas, Surface::ComputerCanvas}) {
-        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Image(surface));
+    for (const Side side : {Side::Player, Side::Computer}) {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Image(side));
         auto* table = board ? board->tableInterface() : nullptr;
         ForEachPlayingCell([&](int x, int y) {
-            CellStatus& told = toldCells_[Slot(surface)][static_cast<std::size_t>(IndexOf(x, y))];
-            const CellStatus now = Status(surface, x, y);
+            CellStatus& told = toldCells_[IndexOf(side)][static_cast<std::size_t>(CellIndex(x, y))];
+            const CellStatus now = Status(side, x, y);
             if (now == told) {
                 return;
             }
@@ -454,9 +446,9 @@ void BoardAccessibility::Announce()
                 Deliver(event);
             }
         });
-        QString summary = BoardDescription(surface);
-        if (summary != toldSummary_[Slot(surface)]) {
-            toldSummary_[Slot(surface)] = std::move(summary);
+        QString summary = BoardDescription(side);
+        if (summary != toldSummary_[IndexOf(side)]) {
+            toldSummary_[IndexOf(side)] = std::move(summary);
             if (board != nullptr) {
                 QAccessibleEvent event(board, QAccessible::DescriptionChanged);
                 Deliver(event);

@@ -37,10 +37,10 @@ public:
     void Announce();
 
     // What the interfaces read.
-    BoardImage* Image(Surface surface) const;
-    CellStatus Status(Surface surface, int x, int y) const;
-    QString BoardName(Surface surface) const;
-    QString BoardDescription(Surface surface) const;
+    BoardImage* Image(Side side) const;
+    CellStatus Status(Side side, int x, int y) const;
+    QString BoardName(Side side) const;
+    QString BoardDescription(Side side) const;
 
     // Replaces the delivery to Qt's accessibility, so that a test reads the events without
     // a bridge; with a sink set the events are made whether or not a bridge listens.

@@ -11,12 +11,15 @@
 #include <QWindow>
 
 #include "BoardImage.h"
+#include "Dispatch.h"
 
 namespace {
 
 const QEvent::Type FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-static_assert(Qt::LeftButton == LeftButton, "the rules' left button is Qt's");
+static_assert(Qt::LeftButton == LeftButton && Qt::RightButton == RightButton &&
+                  Qt::MiddleButton == MiddleButton,
+              "the mouse model numbers the buttons as Qt does");
 
 // A moment at which a move held back may go.
 const PointerInput Flush{};
@@ -49,9 +52,9 @@ PointerInput::Kind KindOf(const QMouseEvent& event)
 
 }  // namespace
 
-PointerRouter::PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2)
-    : QObject(window), window_(window), images_{image1, image2},
-      rules_([this](Image image) { return AreaOf(image); })
+PointerRouter::PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2, Game& game)
+    : QObject(window), window_(window), images_{image1, image2}, game_(game),
+      rules_([this](Side side) { return AreaOf(side); })
 {
     // Qt's own routing would deliver to the images with its grab for every button.
     for (BoardImage* image : images_) {
@@ -102,7 +105,7 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
         return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     // A key may start a new game: the moves made before it come first.
     case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: Handle(Flush); return false;
+    case QEvent::KeyPress: Route(Flush); return false;
     default: return false;
     }
 }
@@ -111,7 +114,7 @@ bool PointerRouter::event(QEvent* event)
 {
     if (event->type() == FlushEvent) {
         flushPosted_ = false;
-        Handle(Flush);
+        Route(Flush);
         return true;
     }
     return QObject::event(event);
@@ -121,22 +124,17 @@ void PointerRouter::OnMouse(const QMouseEvent& event)
 {
     const QPointF global = event.globalPosition();
     const PointerInput::Kind kind = KindOf(event);
-    Handle({kind, static_cast<Buttons>(event.button()),
-            static_cast<Buttons>(HeldBefore(event).toInt()), PixelAt(event.position()),
-            event.timestamp(), global.x(), global.y(),
-            kind == PointerInput::Kind::Move && motions_.IsReal(event)});
+    Route({kind, static_cast<Buttons>(event.button()),
+           static_cast<Buttons>(HeldBefore(event).toInt()), PixelAt(event.position()),
+           event.timestamp(), global.x(), global.y(),
+           kind == PointerInput::Kind::Move && motions_.IsReal(event)});
 }
 
-void PointerRouter::Handle(const PointerInput& input)
+void PointerRouter::Route(const PointerInput& input)
 {
-    for (const Delivery& d : rules_.Handle(input)) {
-        BoardImage* image = images_[d.image == Image::Image1 ? 0 : 1];
-        const QPoint at(d.at.x, d.at.y);
-        if (d.kind == Delivery::Kind::Press) {
-            emit pressed(image, static_cast<Qt::MouseButton>(d.button), at);
-        } else {
-            emit moved(image, at);
-        }
+    for (const Delivery& delivery : rules_.Handle(input)) {
+        Dispatch(delivery, game_);
+        emit delivered(delivery);
     }
     // A move held back waits for the next event, or for this, ahead of the repaint, which Qt
     // posts at low priority.
@@ -146,9 +144,9 @@ void PointerRouter::Handle(const PointerInput& input)
     }
 }
 
-ImageArea PointerRouter::AreaOf(Image image) const
+ImageArea PointerRouter::AreaOf(Side side) const
 {
-    const BoardImage* widget = images_[image == Image::Image1 ? 0 : 1];
+    const BoardImage* widget = images_[IndexOf(side)];
     const QPoint origin = widget->mapTo(window_, QPoint(0, 0));
     if (!widget->isVisible()) {
         return {origin.x(), origin.y(), 0, 0};

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PointerRouter.h: hands Qt's mouse events to the game's mouse model (PointerRules) and its
-// verdicts to the board images; the one place where Qt's mouse input is translated for the rules.
+// PointerRouter.h: hands Qt's mouse events to the game's mouse model (PointerRules) and what it
+// delivers to the rules; the one place where Qt's mouse input is translated for them.
 #pragma once
 
 #include <array>
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 
 #include "NativeMotions.h"
 #include "PointerRules.h"
 
 class BoardImage;
+class Game;
 class QMouseEvent;
 class QWidget;
 class QWindow;
@@ -28,14 +28,12 @@ class PointerRouter : public QObject {
     Q_OBJECT
 
 public:
-    // `image1` and `image2` in the order of the rules' Image1 and Image2.
-    PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2);
+    // `image1` shows the player's board, `image2` the computer's; `game` gets what they receive.
+    PointerRouter(QWidget* window, BoardImage* image1, BoardImage* image2, Game& game);
 
 signals:
-    // Positions are in the image's own pixels; outside 0..width−1 only while the image holds
-    // the pointer.
-    void pressed(BoardImage* image, Qt::MouseButton button, QPoint position);
-    void moved(BoardImage* image, QPoint position);
+    // Each delivery once the rules have had it, for whoever follows the pointer from outside.
+    void delivered(const Delivery& delivery);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,11 +42,12 @@ protected:
 private:
     void Watch(QWindow* handle);
     void OnMouse(const QMouseEvent& event);
-    void Handle(const PointerInput& input);
-    ImageArea AreaOf(Image image) const;
+    void Route(const PointerInput& input);
+    ImageArea AreaOf(Side side) const;
 
     QWidget* window_;
-    std::array<BoardImage*, 2> images_;
+    std::array<BoardImage*, 2> images_;  // by IndexOf
+    Game& game_;
     QPointer<QWindow> watched_;
     NativeMotions motions_;
     PointerRules rules_;

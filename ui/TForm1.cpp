@@ -3,8 +3,6 @@
 // TForm1.cpp: the main window's layout, its handlers, and the controls the rules change.
 #include "TForm1.h"
 
-#include <optional>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,17 +42,10 @@ constexpr RowLabel PlayerRows[10] = {{5, 27, 6},  {5, 48, 6},  {5, 67, 6},  {5, 
 constexpr RowLabel ComputerRows[10] = {{15, 27, 6},  {15, 48, 6},  {15, 67, 6},  {15, 88, 6},
                                        {15, 108, 6}, {15, 127, 6}, {14, 147, 6}, {15, 166, 6},
                                        {15, 187, 6}, {10, 206, 12}};
-
-// The rules know three buttons; any other (a side button) is no press for them.
-std::optional<TMouseButton> RulesButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return TMouseButton::mbLeft;
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return std::nullopt;
-    }
-}
+// The rules' names of the computer's row numbers, "1" first.
+constexpr Control ComputerRowControls[10] = {
+    Control::Label14, Control::Label15, Control::Label16, Control::Label17, Control::Label18,
+    Control::Label19, Control::Label20, Control::Label21, Control::Label22, Control::Label23};
 
 // The prompt's caption is laid out on two lines: "Сначала расставьте" / "корабли".
 constexpr int PromptLines = 2;
@@ -109,9 +100,8 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     // At the labels' full sizes, before the new-game setup hides the computer's.
     FitLabelFonts(client, prompt_, QString::fromStdString(PlacementPrompt), PromptLines);
     BuildMenu();
-    router_ = new PointerRouter(this, image1_, image2_);
-    connect(router_, &PointerRouter::pressed, this, &TForm1::OnMouseDown);
-    connect(router_, &PointerRouter::moved, this, &TForm1::OnMouseMove);
+    // The mouse goes from the router to the rules; the window sees none of it.
+    new PointerRouter(this, image1_, image2_, game_);
     accessibility_->Follow(image1_, image2_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -167,9 +157,8 @@ void TForm1::BuildComputerSide(QWidget* client)
     for (int row = 0; row < 10; ++row) {
         const RowLabel r = ComputerRows[row];
         const QByteArray name = "Label" + QByteArray::number(row + 14);
-        const auto control = static_cast<Control>(static_cast<int>(Control::Label14) + row);
-        labels_[control] = AddLabel(panel2_, name.constData(), {r.left, r.top, r.width, 13},
-                                    QString::number(row + 1));
+        labels_[ComputerRowControls[row]] = AddLabel(
+            panel2_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
     }
     labels_[Control::Label26] =
         AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));
@@ -218,54 +207,32 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-// Image1's mouse-down goes to nash, Image2's to vistrel, which fires with every button; only
-// Image1 has a move handler.
-void TForm1::OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position)
+BoardImage* TForm1::ImageOf(Side side) const
 {
-    const auto rulesButton = RulesButton(button);
-    if (!rulesButton) {
-        return;
-    }
-    if (image == image1_) {
-        game_.nash(*rulesButton, position.x(), position.y());
-    } else {
-        game_.vistrel(position.x(), position.y());
-    }
-}
-
-void TForm1::OnMouseMove(BoardImage* image, QPoint position)
-{
-    if (image == image1_) {
-        game_.rastkor(position.x(), position.y());
-    }
-}
-
-BoardImage* TForm1::ImageOf(Surface surface) const
-{
-    return surface == Surface::PlayerCanvas ? image1_ : image2_;
+    return side == Side::Player ? image1_ : image2_;
 }
 
 QWidget* TForm1::Widget(Control control) const
 {
     if (control == Control::Image2) {
-        return image2_;
+        return ImageOf(Side::Computer);
     }
     return labels_.at(control);
 }
 
-// Each surface is made with its image's size at its first use and shown by that image. A cell
-// that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
+// Each board's surface is made with its image's size at its first use and shown by that image. A
+// cell that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
 // repaint once it has returned, or once a message box opens. The screen reader is told then too.
 BoardCanvases::Hooks TForm1::ImageHooks()
 {
     return {
-        [this](Surface surface) {
-            const BoardImage* image = ImageOf(surface);
+        [this](Side side) {
+            const BoardImage* image = ImageOf(side);
             return BoardCanvases::Extent{image->width(), image->height()};
         },
-        [this](Surface surface, const PixelSurface& made) { ImageOf(surface)->setSurface(&made); },
-        [this](Surface surface, int x, int y) {
-            ImageOf(surface)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
+        [this](Side side, const PixelSurface& made) { ImageOf(side)->setSurface(&made); },
+        [this](Side side, int x, int y) {
+            ImageOf(side)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
             accessibility_->Painted();
         },
     };

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1.h: the main window: both boards, their labels, the prompt and the menu; it passes the
-// mouse and the menu to the rules, and changes its controls and shows the messages for them.
+// menu to the rules, its router the mouse, and it changes its controls and shows the messages
+// for them.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class PitchedLabel;
-class PointerRouter;
 
 class TForm1 : public QMainWindow, private ControlView {
     Q_OBJECT
@@ -55,10 +55,7 @@ private:
     void BuildComputerSide(QWidget* client);
     QLabel* AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption);
 
-    void OnMouseDown(BoardImage* image, Qt::MouseButton button, QPoint position);
-    void OnMouseMove(BoardImage* image, QPoint position);
-
-    BoardImage* ImageOf(Surface surface) const;
+    BoardImage* ImageOf(Side side) const;
     QWidget* Widget(Control control) const;
     BoardCanvases::Hooks ImageHooks();
 
@@ -79,7 +76,6 @@ private:
     BoardImage* image2_ = nullptr;
     std::map<Control, QLabel*> labels_;
     PitchedLabel* prompt_ = nullptr;  // also labels_[Label12]
-    PointerRouter* router_ = nullptr;
     BoardAccessibility* accessibility_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n3_ = nullptr;

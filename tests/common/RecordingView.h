@@ -19,9 +19,9 @@
 #include "GameView.h"
 #include "TestHelpers.h"
 
-inline std::string SurfaceName(Surface surface)
+inline std::string SideName(Side side)
 {
-    return surface == Surface::PlayerCanvas ? "Player" : "Computer";
+    return side == Side::Player ? "Player" : "Computer";
 }
 
 inline std::string ControlName(Control control)
@@ -48,7 +48,7 @@ inline std::string ControlName(Control control)
 // One cell primitive with the colours in effect when it ran.
 struct Paint {
     std::string primitive;  // "fill", "dot" or "cross"
-    Surface surface = Surface::PlayerCanvas;
+    Side side = Side::Player;
     int x = 0;
     int y = 0;
     TColor brush;
@@ -72,38 +72,37 @@ public:
     // Runs inside ShowMessage, while the box would be open.
     std::function<void(const std::string&)> onMessage;
 
-    void SetBrushColor(Surface surface, TColor color) override
+    void SetBrushColor(Side side, TColor color) override
     {
-        brush_[Slot(surface)] = color;
-        log.push_back("brush " + SurfaceName(surface) + " " + ColorName(color));
+        brush_[IndexOf(side)] = color;
+        log.push_back("brush " + SideName(side) + " " + ColorName(color));
     }
 
-    void SetPenColor(Surface surface, TColor color) override
+    void SetPenColor(Side side, TColor color) override
     {
-        pen_[Slot(surface)] = color;
-        log.push_back("pen " + SurfaceName(surface) + " " + ColorName(color));
+        pen_[IndexOf(side)] = color;
+        log.push_back("pen " + SideName(side) + " " + ColorName(color));
     }
 
-    void FillCell(Surface surface, int x, int y) override
+    void FillCell(Side side, int x, int y) override
     {
-        if (Primitive("fill", surface, x, y)) {
+        if (Primitive("fill", side, x, y)) {
             // A fill covers the whole cell: earlier dots and crosses are gone.
-            looks_[Slot(surface)][Index(x, y)] =
-                "fill " + ColorName(Brush(surface)) + Ring(surface);
+            looks_[IndexOf(side)][Index(x, y)] = "fill " + ColorName(Brush(side)) + Ring(side);
         }
     }
 
-    void DotCell(Surface surface, int x, int y) override
+    void DotCell(Side side, int x, int y) override
     {
-        if (Primitive("dot", surface, x, y)) {
-            Overlay(surface, x, y, " dot " + ColorName(Brush(surface)) + Ring(surface));
+        if (Primitive("dot", side, x, y)) {
+            Overlay(side, x, y, " dot " + ColorName(Brush(side)) + Ring(side));
         }
     }
 
-    void CrossCell(Surface surface, int x, int y) override
+    void CrossCell(Side side, int x, int y) override
     {
-        if (Primitive("cross", surface, x, y)) {
-            Overlay(surface, x, y, " cross " + ColorName(Pen(surface)));
+        if (Primitive("cross", side, x, y)) {
+            Overlay(side, x, y, " cross " + ColorName(Pen(side)));
         }
     }
 
@@ -134,8 +133,8 @@ public:
         }
     }
 
-    TColor Brush(Surface surface) const { return brush_[Slot(surface)]; }
-    TColor Pen(Surface surface) const { return pen_[Slot(surface)]; }
+    TColor Brush(Side side) const { return brush_[IndexOf(side)]; }
+    TColor Pen(Side side) const { return pen_[IndexOf(side)]; }
 
     // -1 for a control whose size the rules never set.
     int Height(Control control) const
@@ -152,31 +151,31 @@ public:
     // What a cell shows now, as the sum of what was painted on it: "fill clGray cross clYellow",
     // "fill clBlue dot clWhite"; "fresh" when nothing was painted yet. A ring that is not black
     // is named, since every rectangle must have a black one.
-    std::string Look(Surface surface, int x, int y) const
+    std::string Look(Side side, int x, int y) const
     {
         if (!Board::InPlayingArea(x, y)) {
             return "off the board";
         }
-        return looks_[Slot(surface)][Index(x, y)];
+        return looks_[IndexOf(side)][Index(x, y)];
     }
 
-    // The primitives of one kind ("" for all) on a surface, each with the colours in effect.
-    std::vector<Paint> PaintsOn(Surface surface, const std::string& primitive = "") const
+    // The primitives of one kind ("" for all) on a board, each with the colours in effect.
+    std::vector<Paint> PaintsOn(Side side, const std::string& primitive = "") const
     {
         std::vector<Paint> found;
         for (const Paint& p : paints) {
-            if (p.surface == surface && (primitive.empty() || p.primitive == primitive)) {
+            if (p.side == side && (primitive.empty() || p.primitive == primitive)) {
                 found.push_back(p);
             }
         }
         return found;
     }
 
-    // The fills on a surface as "x,y colour", in the order they were painted.
-    std::vector<std::string> FillsOn(Surface surface) const
+    // The fills on a board as "x,y colour", in the order they were painted.
+    std::vector<std::string> FillsOn(Side side) const
     {
         std::vector<std::string> found;
-        for (const Paint& p : PaintsOn(surface, "fill")) {
+        for (const Paint& p : PaintsOn(side, "fill")) {
             found.push_back(p.Short());
         }
         return found;
@@ -191,21 +190,20 @@ public:
     }
 
 private:
-    static std::size_t Slot(Surface surface) { return surface == Surface::PlayerCanvas ? 0 : 1; }
     static std::size_t Index(int x, int y)
     {
         return static_cast<std::size_t>((x - 1) * BoardSize + (y - 1));
     }
 
-    std::string Ring(Surface surface) const
+    std::string Ring(Side side) const
     {
-        return Pen(surface) == clBlack ? "" : " ring " + ColorName(Pen(surface));
+        return Pen(side) == clBlack ? "" : " ring " + ColorName(Pen(side));
     }
 
     // The same dot or cross drawn again over itself changes no pixel.
-    void Overlay(Surface surface, int x, int y, const std::string& overlay)
+    void Overlay(Side side, int x, int y, const std::string& overlay)
     {
-        std::string& look = looks_[Slot(surface)][Index(x, y)];
+        std::string& look = looks_[IndexOf(side)][Index(x, y)];
         if (look.size() < overlay.size() ||
             look.compare(look.size() - overlay.size(), overlay.size(), overlay) != 0) {
             look += overlay;
@@ -213,15 +211,15 @@ private:
     }
 
     // Logs the call; a cell outside 1..10 would paint off the bitmap and fails the test.
-    bool Primitive(const std::string& name, Surface surface, int x, int y)
+    bool Primitive(const std::string& name, Side side, int x, int y)
     {
-        log.push_back(name + " " + SurfaceName(surface) + " " + CellName(x, y));
+        log.push_back(name + " " + SideName(side) + " " + CellName(x, y));
         if (!Board::InPlayingArea(x, y)) {
-            ADD_FAILURE() << name << " on " << SurfaceName(surface) << " outside the board at "
+            ADD_FAILURE() << name << " on " << SideName(side) << " outside the board at "
                           << CellName(x, y);
             return false;
         }
-        paints.push_back({name, surface, x, y, Brush(surface), Pen(surface)});
+        paints.push_back({name, side, x, y, Brush(side), Pen(side)});
         return true;
     }
 
@@ -230,8 +228,8 @@ private:
     std::array<TColor, 2> pen_{clBlack, clBlack};
     std::array<std::array<std::string, BoardSize * BoardSize>, 2> looks_ = [] {
         std::array<std::array<std::string, BoardSize * BoardSize>, 2> fresh;
-        for (auto& surface : fresh) {
-            surface.fill("fresh");
+        for (auto& board : fresh) {
+            board.fill("fresh");
         }
         return fresh;
     }();

@@ -14,23 +14,21 @@ SurfaceView::SurfaceView(FaultHandler onFault) : onFault_(std::move(onFault)), c
 BoardCanvases::Hooks SurfaceView::Hooks()
 {
     return {
-        [this](Surface surface) {
-            return surface == Surface::PlayerCanvas
-                       ? BoardCanvases::Extent{BoardPixels, BoardPixels}
-                       : image2_;
+        [this](Side side) {
+            return side == Side::Player ? BoardCanvases::Extent{BoardPixels, BoardPixels} : image2_;
         },
         // The bitmap keeps the size it was made with, so a use before the image is 200 × 200
         // would leave the board cut short for the rest of the run.
-        [this](Surface surface, const PixelSurface& made) {
+        [this](Side side, const PixelSurface& made) {
+            surfaces_[IndexOf(side)] = &made;
             if (made.width() != 200 || made.height() != 200) {
                 Fault("surface used before its image is 200 x 200",
-                      std::string(surface == Surface::PlayerCanvas ? "PlayerCanvas"
-                                                                   : "ComputerCanvas") +
+                      std::string(side == Side::Player ? "PlayerCanvas" : "ComputerCanvas") +
                           " at " + std::to_string(made.width()) + " x " +
                           std::to_string(made.height()));
             }
         },
-        [this](Surface, int x, int y) {
+        [this](Side, int x, int y) {
             if (!Board::InPlayingArea(x, y)) {
                 Fault("painted outside the playing area",
                       "cell (" + std::to_string(x) + "," + std::to_string(y) + ")");

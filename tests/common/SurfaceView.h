@@ -5,6 +5,7 @@
 // right (a surface made before its image is 200 × 200, a primitive off the board) is a fault.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,8 +25,8 @@ public:
 
     // The painting half, to hand to the rules with this view.
     BoardCanvases& Canvases() { return canvases_; }
-    // Null until the rules first use that surface.
-    const PixelSurface* Canvas(Surface surface) const { return canvases_.Find(surface); }
+    // The board's surface, null until the rules first use it.
+    const PixelSurface* Surface(Side side) const { return surfaces_[IndexOf(side)]; }
 
     // -1 for a control the rules never sized; Image2 starts without area.
     int Height(Control control) const;
@@ -46,5 +47,6 @@ private:
     BoardCanvases::Extent image2_;  // Image1 is always 200 × 200
     std::map<Control, int> heights_;
     std::vector<std::string> messages_;
-    BoardCanvases canvases_;  // last: its hooks read the members above
+    std::array<const PixelSurface*, 2> surfaces_{};  // as the painting made them, by IndexOf
+    BoardCanvases canvases_;                         // last: its hooks read the members above
 };

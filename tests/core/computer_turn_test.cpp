@@ -92,10 +92,10 @@ TEST_F(ComputerTurn, WoundedDeckShowsAYellowCrossOverTheGreyDeck)
 
     game.ComputerTurn();
 
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 8, 2), "fill clGray cross clYellow");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 8, 1), "fill clGray");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 3, 3), "fresh dot clWhite");
-    EXPECT_EQ(view.Pen(Surface::PlayerCanvas), clBlack);
+    EXPECT_EQ(view.Look(PlayerCanvas, 8, 2), "fill clGray cross clYellow");
+    EXPECT_EQ(view.Look(PlayerCanvas, 8, 1), "fill clGray");
+    EXPECT_EQ(view.Look(PlayerCanvas, 3, 3), "fresh dot clWhite");
+    EXPECT_EQ(view.Pen(PlayerCanvas), clBlack);
 }
 
 struct NoChangeCase {
@@ -149,7 +149,7 @@ TEST_F(ComputerTurn, LossEndsTheGameAfterTheTurnsMissThenTellsIt)
     view.onMessage = [&](const std::string&) {
         overWhileShown = s.GameOver;
         wonWhileShown = s.ComputerWon;
-        missWhileShown = view.Look(Surface::PlayerCanvas, 2, 2);
+        missWhileShown = view.Look(PlayerCanvas, 2, 2);
     };
 
     game.ComputerTurn();

@@ -75,7 +75,7 @@ protected:
     void ExpectPlayerGridAll(const std::string& look)
     {
         ForEachPlayingCell([&](int x, int y) {
-            EXPECT_EQ(view.Look(Surface::PlayerCanvas, x, y), look) << "cell " << CellName(x, y);
+            EXPECT_EQ(view.Look(PlayerCanvas, x, y), look) << "cell " << CellName(x, y);
         });
     }
 
@@ -191,7 +191,7 @@ TEST_F(NewGame, NewGameAfterAFinishedGameRestoresThePlacementPhase)
     s.PlayerBoard.set(12, 3, CellMark);
     s.PlayerBoard.set(14, 14, CellMark);
     s.ComputerBoard.set(11, 11, CellMiss);
-    view.SetBrushColor(Surface::PlayerCanvas, clRed);
+    view.SetBrushColor(PlayerCanvas, clRed);
     // Members that no new game touches: each is set again before it is read.
     s.CellX = 7;
     s.CellY = -3;

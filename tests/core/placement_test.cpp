@@ -384,7 +384,7 @@ TEST_P(PlacingButton, PlacesTheShipAndRepaintsTheShips)
         }
         return calls;
     }());
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 7, 3), "fill clGray");
+    EXPECT_EQ(view.Look(PlayerCanvas, 7, 3), "fill clGray");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -423,7 +423,7 @@ TEST_F(Placement, RefusedPressNextToAShipChangesNothing)
     EXPECT_EQ(s.OneDeckCountdown, 8);
     EXPECT_EQ(view.log, GreyRepaint({{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
     for (const int x : {5, 6, 7}) {
-        EXPECT_EQ(view.Look(Surface::PlayerCanvas, x, 2), "fill clRed") << "column " << x;
+        EXPECT_EQ(view.Look(PlayerCanvas, x, 2), "fill clRed") << "column " << x;
     }
 }
 

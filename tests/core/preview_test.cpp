@@ -95,9 +95,9 @@ TEST_F(Preview, FirstMoveShowsTheFourDeckShipInRed)
         expected.push_back(call);
     }
     EXPECT_EQ(view.log, expected);
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 4, 5), "fill clRed");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 7, 5), "fill clBlue");
-    EXPECT_EQ(view.Brush(Surface::PlayerCanvas), clRed);
+    EXPECT_EQ(view.Look(PlayerCanvas, 4, 5), "fill clRed");
+    EXPECT_EQ(view.Look(PlayerCanvas, 7, 5), "fill clBlue");
+    EXPECT_EQ(view.Brush(PlayerCanvas), clRed);
 }
 
 struct ShapeCase {
@@ -206,7 +206,7 @@ TEST_F(Preview, NoPreviewOverAShip)
         SCOPED_TRACE("pointer " + CellName(pointer.x, pointer.y));
         EXPECT_EQ(Marks(), "");
         EXPECT_EQ(view.log, Clearing("clBlue", {CellShip}));
-        EXPECT_EQ(view.Brush(Surface::PlayerCanvas), clBlue);
+        EXPECT_EQ(view.Brush(PlayerCanvas), clBlue);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(Preview, PreviewShowsBesideAShip)
     Move(6, 6);
 
     EXPECT_EQ(Marks(), "(6,6)(7,6)(8,6)");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 6, 6), "fill clRed");
+    EXPECT_EQ(view.Look(PlayerCanvas, 6, 6), "fill clRed");
 }
 
 // The next move wipes the old preview blue and leaves the ships as they are, in state and on
@@ -237,8 +237,8 @@ TEST_F(Preview, MovingRebuildsThePreview)
 
     EXPECT_EQ(Marks(), "(6,7)(7,7)(8,7)");
     EXPECT_EQ(view.log, expected);
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 3, 3), "fill clBlue");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 2, 10), "fill clGray");
+    EXPECT_EQ(view.Look(PlayerCanvas, 3, 3), "fill clBlue");
+    EXPECT_EQ(view.Look(PlayerCanvas, 2, 10), "fill clGray");
     EXPECT_EQ(s.PlayerBoard.at(2, 10), CellShip);
 }
 
@@ -282,16 +282,16 @@ TEST_F(Preview, RightPressTurnsAndFlashesGreen)
         expected.insert(expected.end(), part.begin(), part.end());
     }
     EXPECT_EQ(view.log, expected);
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 1, 1), "fill clGreen");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 6, 4), "fill clYellow");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 2, 10), "fill clGray");
+    EXPECT_EQ(view.Look(PlayerCanvas, 1, 1), "fill clGreen");
+    EXPECT_EQ(view.Look(PlayerCanvas, 6, 4), "fill clYellow");
+    EXPECT_EQ(view.Look(PlayerCanvas, 2, 10), "fill clGray");
     EXPECT_EQ(s.ShipStage, 2) << "a turn places nothing";
 
     Move(6, 3);
 
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 1, 1), "fill clBlue");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 6, 4), "fill clYellow");
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 2, 10), "fill clGray");
+    EXPECT_EQ(view.Look(PlayerCanvas, 1, 1), "fill clBlue");
+    EXPECT_EQ(view.Look(PlayerCanvas, 6, 4), "fill clYellow");
+    EXPECT_EQ(view.Look(PlayerCanvas, 2, 10), "fill clGray");
 }
 
 // Two right presses restore the orientation; the ship stays yellow until the move makes it red
@@ -307,14 +307,14 @@ TEST_F(Preview, TwoRightPressesRestoreTheOrientation)
     EXPECT_FALSE(s.Vertical);
     EXPECT_EQ(Marks(), "(6,3)(7,3)(8,3)(9,3)");
     for (const int x : {6, 7, 8, 9}) {
-        EXPECT_EQ(view.Look(Surface::PlayerCanvas, x, 3), "fill clYellow") << "column " << x;
+        EXPECT_EQ(view.Look(PlayerCanvas, x, 3), "fill clYellow") << "column " << x;
     }
-    EXPECT_EQ(view.Look(Surface::PlayerCanvas, 6, 4), "fill clGreen");
+    EXPECT_EQ(view.Look(PlayerCanvas, 6, 4), "fill clGreen");
 
     Move(6, 3);
 
     for (const int x : {6, 7, 8, 9}) {
-        EXPECT_EQ(view.Look(Surface::PlayerCanvas, x, 3), "fill clRed") << "column " << x;
+        EXPECT_EQ(view.Look(PlayerCanvas, x, 3), "fill clRed") << "column " << x;
     }
 }
 
@@ -366,7 +366,7 @@ TEST_F(Preview, BattlePhaseMovesOnlyWipeTheWater)
 
     EXPECT_EQ(s.PlayerBoard, expected);
     EXPECT_EQ(view.log, clearing);
-    EXPECT_EQ(view.Brush(Surface::PlayerCanvas), clBlue);
+    EXPECT_EQ(view.Brush(PlayerCanvas), clBlue);
 }
 
 // A move off the image, as a drag delivers it, still wipes the board but marks nothing anywhere.

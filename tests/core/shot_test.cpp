@@ -84,7 +84,7 @@ TEST_F(Shot, MissPaintsAWhiteDotAndHandsTheTurnOver)
     EXPECT_EQ(view.log, Joined({Missed(2, 2),
                                 {"random 10 -> 7", "random 10 -> 7", "brush Player clWhite",
                                  "dot Player 8,8"}}));
-    EXPECT_EQ(view.Look(Surface::ComputerCanvas, 2, 2), "fill clBlue dot clWhite");
+    EXPECT_EQ(view.Look(ComputerCanvas, 2, 2), "fill clBlue dot clWhite");
 }
 
 // A hit on a longer ship paints the deck grey with a red cross, the pen back to black, and keeps
@@ -97,8 +97,8 @@ TEST_F(Shot, HitOnALongerShipShowsItWoundedAndKeepsTheTurn)
 
     EXPECT_EQ(s.ComputerBoard.at(4, 5), CellHit);
     EXPECT_EQ(view.log, Wounded(4, 5));
-    EXPECT_EQ(view.Look(Surface::ComputerCanvas, 4, 5), "fill clGray cross clRed");
-    EXPECT_EQ(view.Pen(Surface::ComputerCanvas), clBlack);
+    EXPECT_EQ(view.Look(ComputerCanvas, 4, 5), "fill clGray cross clRed");
+    EXPECT_EQ(view.Pen(ComputerCanvas), clBlack);
     EXPECT_TRUE(random.asked.empty()) << "the computer does not fire after a hit";
     EXPECT_EQ(s.PlayerBoard, player);
     EXPECT_FALSE(s.PlayerWon);
@@ -110,7 +110,7 @@ TEST_F(Shot, HitOnAOneDeckShipSinksItAtOnce)
     ShootAt(1, 10);
 
     EXPECT_EQ(view.log, Sunk(1, 10));
-    EXPECT_EQ(view.Look(Surface::ComputerCanvas, 1, 10), "fill clYellow");
+    EXPECT_EQ(view.Look(ComputerCanvas, 1, 10), "fill clYellow");
 }
 
 // The hit on a ship's last deck turns all its decks yellow in the same pass.
@@ -122,7 +122,7 @@ TEST_F(Shot, LastDeckTurnsTheWholeShipYellow)
     ShootAt(9, 1);
 
     EXPECT_EQ(view.log, Joined({Sunk(9, 1), Sunk(9, 2)}));
-    EXPECT_EQ(view.Look(Surface::ComputerCanvas, 9, 2), "fill clYellow");
+    EXPECT_EQ(view.Look(ComputerCanvas, 9, 2), "fill clYellow");
 }
 
 // On (3,5)..(6,5) three hits leave three wounded decks, (3,5) finding (6,5) three cells on; the
@@ -389,7 +389,7 @@ TEST_P(EdgeShipShots, StaysWoundedUntilTheLastDeck)
         game.vistrel(CellMiddle(decks[i].x), CellMiddle(decks[i].y));
         const bool last = i + 1 == decks.size();
         for (std::size_t j = 0; j <= i; ++j) {
-            EXPECT_EQ(view.Look(Surface::ComputerCanvas, decks[j].x, decks[j].y),
+            EXPECT_EQ(view.Look(ComputerCanvas, decks[j].x, decks[j].y),
                       last ? "fill clYellow" : "fill clGray cross clRed")
                 << "after " << i + 1 << " hits, deck " << CellName(decks[j].x, decks[j].y);
         }

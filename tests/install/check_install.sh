@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks one aspect of a staged install with the tools that distributions and software centres use.
-# Usage: check_install.sh CASE STAGE_DIR SOURCE_DIR, CASE one of: desktop metainfo compose icons man
+# Usage: check_install.sh CASE STAGE_DIR SOURCE_DIR, CASE one of: desktop metainfo compose icons man copyright
 set -eu -o pipefail
 case_name=${1:?usage: check_install.sh CASE STAGE_DIR SOURCE_DIR}
 stage=${2:?}
@@ -68,6 +68,19 @@ check_metainfo() {
   local file=$stage/usr/share/metainfo/$APP_ID.metainfo.xml out rc=0 rest
   [ -f "$file" ] || fail "no metainfo $file"
   out=$(appstreamcli validate --pedantic --no-net --no-color "$file" 2>&1) || rc=$?
+  # Software centres search the metainfo's keywords, menus the desktop entry's: the one covers the other.
+  local entry=$stage/usr/share/applications/$APP_ID.desktop lang key word
+  for lang in "" ru; do
+    key=Keywords${lang:+[$lang]}
+    while IFS= read -r word; do
+      [ -n "$word" ] || continue
+      if [ -z "$lang" ]; then
+        grep -qxF "    <keyword>$word</keyword>" "$file"
+      else
+        grep -qxF "    <keyword xml:lang=\"$lang\">$word</keyword>" "$file"
+      fi || fail "the desktop entry's keyword '$word'${lang:+ ($lang)} is not among the metainfo's"
+    done < <(grep -F "$key=" "$entry" | grep "^$(sed 's/[][]/\\&/g' <<<"$key")=" | cut -d= -f2- | tr ';' '\n')
+  done
   rest=$(unexpected_notes "$out")
   # Exit status 3 is a warning, which only the missing homepage may be.
   [ -z "$rest" ] && { [ "$rc" -eq 0 ] || { [ "$rc" -eq 3 ] && ! grep -q '^E:' <<<"$out"; }; } ||
@@ -163,7 +176,20 @@ check_man() {
     "zalporama(6) in English and in Russian renders without a warning; every word shows in C and in UTF-8"
 }
 
+# The copyright file speaks of the source tree as shipped: each Files: pattern names files of it, and the file
+# installed is that one.
+check_copyright() {
+  local file=$source_dir/packaging/copyright pattern matched
+  local installed=$stage/usr/share/doc/zalporama/copyright
+  cmp -s "$file" "$installed" || failures+=("the installed $installed is not $file")
+  while read -r pattern; do
+    matched=$(cd "$source_dir" && compgen -G "$pattern" | head -n1 || true)
+    [ -n "$matched" ] || failures+=("Files: $pattern names no file of the source tree")
+  done < <(sed -n 's/^Files: //p' "$file" | tr ' ' '\n' | grep -v '^$')
+  report_cases "copyright" "every Files: pattern of the copyright file names files of the source tree"
+}
+
 case $case_name in
-  desktop | metainfo | compose | icons | man) "check_$case_name" ;;
+  desktop | metainfo | compose | icons | man | copyright) "check_$case_name" ;;
   *) fail "unknown case '$case_name'" ;;
 esac

@@ -33,7 +33,7 @@ for entry in "${cases[@]}"; do
   modules_without "$module" "$tmp/$module/pc"
   rc=0
   PKG_CONFIG_LIBDIR=$tmp/$module/pc PKG_CONFIG_PATH='' cmake -S "$source_dir" -B "$tmp/$module/build" \
-    -DZALPORAMA_TESTS=OFF >"$tmp/$module/log" 2>&1 || rc=$?
+    -DBUILD_TESTING=OFF >"$tmp/$module/log" 2>&1 || rc=$?
   if [ "$rc" -eq 0 ]; then
     failures+=("without $module, the configure succeeded")
   elif ! grep -q "pkg-config cannot find $module (Debian package $package)" "$tmp/$module/log"; then

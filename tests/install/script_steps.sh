@@ -12,7 +12,7 @@ source_dir=${1:?usage: script_steps.sh SOURCE_DIR}
 
 clone=$tmp/clone
 mkdir -p "$clone/scripts" "$tmp/bin"
-cp "$source_dir/scripts/common.sh" "$clone/scripts/"
+cp "$source_dir/scripts/common.sh" "$source_dir/scripts/preset-folder.cmake" "$clone/scripts/"
 # dpkg-query reports the packages named in $INSTALLED; apt-get talks as much as a first install
 # does and exits with $APT_STATUS; sudo runs the command as it is.
 cat >"$tmp/bin/dpkg-query" <<'EOF'
@@ -74,22 +74,52 @@ for entry in "${cases[@]}"; do
   fi
 done
 
-# A project of one source file, which compiles unless the file says otherwise.
-project=$tmp/project
-mkdir -p "$project"
-printf 'cmake_minimum_required(VERSION 3.25)\nproject(steps CXX)\nadd_executable(steps steps.cpp)\n' >"$project/CMakeLists.txt"
-echo 'int main() { return 0; }' >"$project/steps.cpp"
+# The clone is a project of one source file, which compiles unless the file says otherwise, with
+# presets that give their build folder in each way that CMake takes it.
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(steps CXX)\nadd_executable(steps steps.cpp)\n' >"$clone/CMakeLists.txt"
+cat >"$clone/CMakePresets.json" <<'EOF'
+{
+  "version": 6,
+  "configurePresets": [
+    {"name": "base", "hidden": true, "cacheVariables": {"CMAKE_BUILD_TYPE": "Release"}},
+    {"name": "steps", "inherits": "base", "binaryDir": "${sourceDir}/build"},
+    {"name": "other", "hidden": true, "binaryDir": "${sourceDir}/build-other"},
+    {"name": "inherited", "inherits": ["base", "other"]},
+    {"name": "nowhere", "inherits": "base"}
+  ],
+  "buildPresets": [
+    {"name": "steps", "configurePreset": "steps"},
+    {"name": "inherited", "configurePreset": "inherited"}
+  ]
+}
+EOF
 jobs=$(nproc)
-steps "configure_and_build '$clone/build' -S '$project' -DCMAKE_BUILD_TYPE=Release"
-expect "configure and build" 0 "configure: build/ with CMAKE_BUILD_TYPE=Release
-build: build/ with $jobs jobs" ""
-grep -qs 'Build files have been written' "$clone/build/logs/configure.log" || failures+=("configure's output is not in its log")
-grep -qs 'Built target steps' "$clone/build/logs/build.log" || failures+=("the build's output is not in its log")
-
-echo 'int main() { return missing_name; }' >"$project/steps.cpp"
-steps "configure_and_build '$clone/build' -S '$project' -DCMAKE_BUILD_TYPE=Release"
-expect "a build that fails" 2 "configure: build/ with CMAKE_BUILD_TYPE=Release
-build: build/ with $jobs jobs" "build failed (exit 2); the last lines of build/logs/build.log:|steps.cpp:1:21: error: |build failed; its full output is in build/logs/build.log"
+# name | preset | the source compiles | exit status | the build folder (empty: none found) | standard error
+# (as above)
+cases=(
+  "configure and build|steps|yes|0|build|"
+  "a folder inherited from the second parent|inherited|yes|0|build-other|"
+  "a build that fails|steps|no|2|build|build failed (exit 2); the last lines of build/logs/build.log:|steps.cpp:1:21: error: |build failed; its full output is in build/logs/build.log"
+  "no such preset|missing|yes|1||configure failed: CMakePresets.json has no configure preset \"missing\""
+  "a preset with no folder|nowhere|yes|1||configure failed: The configure preset \"nowhere\" names no binaryDir"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name preset compiles status folder err <<<"$entry"
+  if [ "$compiles" = yes ]; then
+    echo 'int main() { return 0; }' >"$clone/steps.cpp"
+  else
+    echo 'int main() { return missing_name; }' >"$clone/steps.cpp"
+  fi
+  out=
+  [ -z "$folder" ] || out="configure: $folder/ by the preset $preset
+build: $folder/ with $jobs jobs"
+  steps "configure_and_build '$clone' $preset"
+  expect "$name" "$status" "$out" "$err"
+  [ -z "$folder" ] || grep -qs 'Build files have been written' "$clone/$folder/logs/configure.log" ||
+    failures+=("$name: configure's output is not in $folder/logs/configure.log")
+  [ "$status" -ne 0 ] || grep -qs 'Built target steps' "$clone/$folder/logs/build.log" ||
+    failures+=("$name: the build's output is not in $folder/logs/build.log")
+done
 
 report_cases "the scripts' steps" \
-  "one line per step; apt's and the build's output in logs; a failure shows the log's end and names it"
+  "one line per step; apt's and the build's output in logs, in the preset's folder; a failure shows the log's end and names it"

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr Buttons L = LeftButton;
-constexpr Buttons R = 2;
-constexpr Buttons M = 4;
+constexpr Buttons R = RightButton;
+constexpr Buttons M = MiddleButton;
 
 // The window's two images where the main window has them, the computer's only in the battle.
 struct Layout {
@@ -35,9 +35,8 @@ struct Layout {
 class Script {
 public:
     Script()
-        : rules_([this](Image image) {
-              return image == Image::Image1 ? layout_.image1 : layout_.image2;
-          })
+        : rules_(
+              [this](Side side) { return side == Side::Player ? layout_.image1 : layout_.image2; })
     {
     }
 
@@ -122,7 +121,7 @@ private:
     {
         for (const Delivery& d : deliveries) {
             std::string text = d.kind == Delivery::Kind::Move ? "move " : "press ";
-            text += d.image == Image::Image1 ? "I1" : "I2";
+            text += d.side == Side::Player ? "I1" : "I2";
             if (d.kind == Delivery::Kind::Press) {
                 text.append(" ").append(ButtonName(d.button));
             }
@@ -174,63 +173,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Sequence{"MovesReachTheImageUnderThePointerEdgesIncluded", false,
                  "move I1 0,0; move I1 199,199; move I1 200,199; move I1 -1,5; move I2 5,5",
-                 "move I1 0,0; move I1 199,199", Holder::Nobody},
+                 "move I1 0,0; move I1 199,199", Holder::LeftUp},
         Sequence{
             "ALeftPressHoldsMovesAndOtherPressesFollowFromOutside", false,
             "move I1 5,5; press L I1 5,5; move I1 -30,5; press R I1 300,-10; release R I1 300,-10;"
             "release L I1 300,-10; move I1 -20,5; move I1 60,60",
             "move I1 5,5; press I1 L 5,5; move I1 -30,5; press I1 R 300,-10; move I1 60,60",
-            Holder::Nobody},
+            Holder::LeftUp},
         Sequence{"HeldLeftAcrossToTheOtherImageStaysWithTheFirst", true,
                  "press L I1 50,50; move I2 10,10; press M I2 10,10",
-                 "press I1 L 50,50; move I1 251,10; press I1 M 251,10", Holder::Image1},
+                 "press I1 L 50,50; move I1 251,10; press I1 M 251,10", Holder::Player},
         Sequence{"RightAndMiddleHoldNothing", true,
                  "press R I1 50,50; move I2 5,5; press M W 3,3; move W 3,3; press M I2 7,7",
-                 "press I1 R 50,50; move I2 5,5; press I2 M 7,7", Holder::Nobody},
+                 "press I1 R 50,50; move I2 5,5; press I2 M 7,7", Holder::LeftUp},
         Sequence{"ALeftPressOffTheImagesGivesNoneOfThemAnything", true,
                  "press L W 3,3; move I1 30,30; press R I2 30,30; release R I2 30,30; release L I2 "
                  "30,30;"
                  "move I2 40,40",
-                 "move I2 40,40", Holder::Nobody},
+                 "move I2 40,40", Holder::LeftUp},
         Sequence{"ALeftPressWhileHeldDoesNotMoveTheHold", true,
                  "press R W 3,3; press L I2 10,10; move I1 5,5", "press I2 L 10,10; move I2 -236,5",
-                 Holder::Image2},
+                 Holder::Computer},
         Sequence{
             "AHolderThatLosesItsAreaLosesThePointer", true,
             "press L I2 50,50; hide I2; press R I2 50,50; move I1 10,10; show I2; move I2 60,60",
-            "press I2 L 50,50; move I1 10,10; move I2 60,60", Holder::Nobody},
+            "press I2 L 50,50; move I1 10,10; move I2 60,60", Holder::LeftUp},
         Sequence{"AnImageWithoutAreaTakesNothing", false, "move I2 100,100; press L I2 100,100", "",
-                 Holder::NoImage},
+                 Holder::OffBoards},
         Sequence{"AReleaseLostToAnotherWindowFreesThePointer", true,
                  "press L I1 5,5; lost L; move I2 5,5; press R I2 5,5",
-                 "press I1 L 5,5; move I2 5,5; press I2 R 5,5", Holder::Nobody},
+                 "press I1 L 5,5; move I2 5,5; press I2 R 5,5", Holder::LeftUp},
         Sequence{"AMoveNotVouchedForGoesAtTheFlush", false, "qtmove I1 30,30; flush; flush",
-                 "move I1 30,30", Holder::Nobody},
+                 "move I1 30,30", Holder::LeftUp},
         Sequence{"AMoveNotVouchedForGoesBeforeTheNextEvent", false,
-                 "qtmove I1 30,30; move I1 40,40", "move I1 30,30; move I1 40,40", Holder::Nobody},
+                 "qtmove I1 30,30; move I1 40,40", "move I1 30,30; move I1 40,40", Holder::LeftUp},
         Sequence{"QtsMoveBeforeAPressIsDropped", false, "qtmove I1 30,30 @7; press L I1 30,30 @7",
-                 "press I1 L 30,30", Holder::Image1},
+                 "press I1 L 30,30", Holder::Player},
         Sequence{
             "QtsMoveBeforeAReleaseIsDropped", false,
             "move I1 10,10; press R I1 10,10; qtmove I1 90,90 @9; release R I1 90,90 @9; flush",
-            "move I1 10,10; press I1 R 10,10", Holder::Nobody},
+            "move I1 10,10; press I1 R 10,10", Holder::LeftUp},
         Sequence{"AMoveWithAnotherTimeThanThePressIsKept", false,
                  "qtmove I1 30,30 @7; press L I1 30,30 @8", "move I1 30,30; press I1 L 30,30",
-                 Holder::Image1},
+                 Holder::Player},
         Sequence{"AMoveAtAnotherPlaceThanThePressIsKept", false,
                  "qtmove I1 30,30 @7; press L I1 31,30 @7", "move I1 30,30; press I1 L 31,30",
-                 Holder::Image1},
+                 Holder::Player},
         Sequence{"AMoveWithOtherButtonsThanBeforeThePressIsKept", false,
                  "press R W 3,3; qtmove I1 30,30 @7; lost R; press M I1 30,30 @7",
-                 "move I1 30,30; press I1 M 30,30", Holder::Nobody},
+                 "move I1 30,30; press I1 M 30,30", Holder::LeftUp},
         // The pointer moved and was pressed in the same millisecond: both reach the rules.
         Sequence{"AReportedMoveInThePressesMillisecondIsKept", false,
                  "move I1 30,30 @7; press L I1 30,30 @7", "move I1 30,30; press I1 L 30,30",
-                 Holder::Image1},
+                 Holder::Player},
         // A move held back with the left button up frees the pointer before it goes.
         Sequence{"AHeldBackMoveGoesWhereTheButtonsItSawSay", true,
                  "press L I1 5,5; lost L; qtmove I2 5,5; flush", "press I1 L 5,5; move I2 5,5",
-                 Holder::Nobody}),
+                 Holder::LeftUp}),
     [](const ::testing::TestParamInfo<Sequence>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CellLook.h"
 #include "ColorName.h"
 #include "Game.h"
+#include "SurfaceProbe.h"
 
 namespace {
 
@@ -168,8 +169,8 @@ std::string DescribeCell(const PixelSurface& surface, int x, int y)
 {
     const int left = 20 * (x - 1);
     const int top = 20 * (y - 1);
-    return "ring " + ColorName(surface.pixel(left, top)) + ", inside " +
-           ColorName(surface.pixel(left + 2, top + 10)) + ", centre " +
-           ColorName(surface.pixel(left + 9, top + 9)) + ", diagonal " +
-           ColorName(surface.pixel(left + 3, top + 3));
+    return "ring " + ColorName(SurfaceProbe::Pixel(surface, left, top)) + ", inside " +
+           ColorName(SurfaceProbe::Pixel(surface, left + 2, top + 10)) + ", centre " +
+           ColorName(SurfaceProbe::Pixel(surface, left + 9, top + 9)) + ", diagonal " +
+           ColorName(SurfaceProbe::Pixel(surface, left + 3, top + 3));
 }

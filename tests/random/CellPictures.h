@@ -10,8 +10,7 @@
 
 #include "Board.h"
 #include "PixelSurface.h"
-
-enum class Side { Player, Computer };
+#include "Side.h"
 
 // A fill inside a black ring; or a white dot with a black ring on a fill; or a cross over grey.
 enum class CellPicture {

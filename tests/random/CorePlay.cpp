@@ -96,8 +96,7 @@ std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
     effects.messages = view_.TakeMessages();
     std::vector<Violation> found = std::exchange(faults_, {});
     CheckState(before, state_, effects, found);
-    CheckPictures(state_, *view_.Canvas(Surface::PlayerCanvas),
-                  view_.Canvas(Surface::ComputerCanvas), found);
+    CheckPictures(state_, *view_.Surface(PlayerCanvas), view_.Surface(ComputerCanvas), found);
     const int image2Height = view_.Height(Control::Image2);
     if ((image2Height == 200) != (state_.ShipStage < 0)) {
         found.push_back({"computer's board shown in the wrong phase",

@@ -67,18 +67,16 @@ WindowPlay::WindowPlay(std::uint64_t seed)
     QObject::connect(form_->N3(), &QAction::triggered, [this] {
         seen_.push_back({"the exit command was chosen", "the random play must never choose it"});
     });
-    // What the window hands the rules, seen after the handler has run.
-    auto noArea = [this](BoardImage* image, const char* what) {
+    // What the router hands the rules, seen after the handler has run.
+    auto* router = form_->findChild<PointerRouter*>();
+    QObject::connect(router, &PointerRouter::delivered, [this](const Delivery& d) {
+        const BoardImage* image = d.side == Side::Player ? form_->Image1() : form_->Image2();
         if (image->width() == 0 || image->height() == 0) {
             seen_.push_back({"a board without area took the mouse",
-                             image->objectName().toStdString() + " got a " + what});
+                             image->objectName().toStdString() + " got a " +
+                                 (d.kind == Delivery::Kind::Press ? "press" : "move")});
         }
-    };
-    auto* router = form_->findChild<PointerRouter*>();
-    QObject::connect(router, &PointerRouter::pressed,
-                     [noArea](BoardImage* image) { noArea(image, "press"); });
-    QObject::connect(router, &PointerRouter::moved,
-                     [noArea](BoardImage* image) { noArea(image, "move"); });
+    });
 
     form_->show();
     form_->activateWindow();

@@ -15,11 +15,14 @@ tool=$(command -v clang-format-14 || command -v clang-format || true)
 [ -n "$tool" ] || skip "no clang-format 14 (package clang-format-14) to check the layout with"
 version=$("$tool" --version | sed -n 's/.* version \([0-9]*\)\..*/\1/p')
 [ "$version" = 14 ] || skip "$tool is version ${version:-unknown}; the layout is clang-format 14's"
-command -v git >/dev/null || skip "no git to list the sources with"
-
 cd "$root"
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
-((${#files[@]} > 0)) || skip "git lists no sources in $root (not a clone?)"
+# A clone's sources as git lists them; a tree without git (a source tarball) is all sources, but the builds'.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t files < <(find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n' | sort)
+fi
+((${#files[@]} > 0)) || skip "no sources found in $root"
 misfits=()
 for file in "${files[@]}"; do
   "$tool" --dry-run --Werror "$file" >/dev/null 2>&1 || misfits+=("$file")

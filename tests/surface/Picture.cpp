@@ -4,6 +4,7 @@
 #include "Picture.h"
 
 #include "ColorName.h"
+#include "SurfaceProbe.h"
 
 #include <sstream>
 #include <string>
@@ -22,7 +23,7 @@ void PrintTo(TColor color, std::ostream* out)
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             const TColor want = expected(x, y);
-            const TColor got = surface.pixel(x, y);
+            const TColor got = SurfaceProbe::Pixel(surface, x, y);
             if (want == got) {
                 continue;
             }
@@ -57,7 +58,7 @@ std::vector<PixelXY> ChangedPixels(const PixelSurface& before, const PixelSurfac
     std::vector<PixelXY> changed;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y)) {
+            if (SurfaceProbe::Pixel(before, x, y) != SurfaceProbe::Pixel(after, x, y)) {
                 changed.push_back({x, y});
             }
         }
@@ -67,11 +68,11 @@ std::vector<PixelXY> ChangedPixels(const PixelSurface& before, const PixelSurfac
 
 void Flood(PixelSurface& surface, TColor color)
 {
-    const TColor brush = surface.brushColor();
-    const TColor pen = surface.penColor();
+    const TColor brush = SurfaceProbe::Brush(surface);
+    const TColor pen = SurfaceProbe::Pen(surface);
     surface.setBrushColor(color);
     surface.setPenColor(color);
-    surface.Rectangle(0, 0, surface.width(), surface.height());
+    SurfaceProbe::Rectangle(surface, 0, 0, surface.width(), surface.height());
     surface.setBrushColor(brush);
     surface.setPenColor(pen);
 }

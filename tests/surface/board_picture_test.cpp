@@ -10,6 +10,7 @@
 #include "GameState.h"
 #include "Picture.h"
 #include "ScriptedRandom.h"
+#include "SurfaceProbe.h"
 #include "SurfaceView.h"
 #include "TestHelpers.h"
 
@@ -83,18 +84,18 @@ struct BoardPictures : ::testing::Test {
         game.FormCreate();
     }
 
-    const PixelSurface& Canvas(Surface surface) const
+    const PixelSurface& SurfaceOf(Side side) const
     {
-        const PixelSurface* canvas = view.Canvas(surface);
-        if (canvas == nullptr) {
+        const PixelSurface* surface = view.Surface(side);
+        if (surface == nullptr) {
             ADD_FAILURE() << "the surface was never used";
             static const PixelSurface none(0, 0);
             return none;
         }
-        return *canvas;
+        return *surface;
     }
-    const PixelSurface& Player() const { return Canvas(Surface::PlayerCanvas); }
-    const PixelSurface& Computer() const { return Canvas(Surface::ComputerCanvas); }
+    const PixelSurface& Player() const { return SurfaceOf(PlayerCanvas); }
+    const PixelSurface& Computer() const { return SurfaceOf(ComputerCanvas); }
 
     void Move(int x, int y) { game.rastkor(CellMiddle(x), CellMiddle(y)); }
     void Press(TMouseButton button, int x, int y)
@@ -177,11 +178,11 @@ TEST_F(BoardPictures, StartUpShowsWhiteGridAndNoComputerSurface)
     EXPECT_EQ(Player().width(), 200);
     EXPECT_EQ(Player().height(), 200);
     EXPECT_TRUE(MatchesBoard(Player(), [](int, int) { return GridCell(clWhite); }));
-    EXPECT_EQ(Player().pixel(19, 50), clBlack);
-    EXPECT_EQ(Player().pixel(20, 50), clBlack);
-    EXPECT_EQ(Player().pixel(18, 50), clWhite);
-    EXPECT_EQ(Player().pixel(21, 50), clWhite);
-    EXPECT_EQ(view.Canvas(Surface::ComputerCanvas), nullptr);
+    EXPECT_EQ(SurfaceProbe::Pixel(Player(), 19, 50), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pixel(Player(), 20, 50), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pixel(Player(), 18, 50), clWhite);
+    EXPECT_EQ(SurfaceProbe::Pixel(Player(), 21, 50), clWhite);
+    EXPECT_EQ(view.Surface(ComputerCanvas), nullptr);
 }
 
 struct LeftBrush {
@@ -199,11 +200,11 @@ class NewGameAfter : public BoardPictures, public ::testing::WithParamInterface<
 TEST_P(NewGameAfter, PlayerGridIsAllBlue)
 {
     GetParam().play(*this);
-    ASSERT_EQ(Player().brushColor(), GetParam().brush);
+    ASSERT_EQ(SurfaceProbe::Brush(Player()), GetParam().brush);
     game.N2Click();
     EXPECT_TRUE(MatchesBoard(Player(), [](int, int) { return GridCell(clBlue); }));
-    EXPECT_EQ(Player().brushColor(), clBlue);
-    EXPECT_EQ(Player().penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Brush(Player()), clBlue);
+    EXPECT_EQ(SurfaceProbe::Pen(Player()), clBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,8 +258,9 @@ TEST_F(BoardPictures, ComputerShotsOnPlayerBoard)
         }
         return PlacedFleet()(x, y);
     }));
-    EXPECT_EQ(Player().pixel(19, 1), clYellow);  // (19, 1) of the wounded deck, on its ring
-    EXPECT_EQ(Player().penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pixel(Player(), 19, 1),
+              clYellow);  // (19, 1) of the wounded deck, on its ring
+    EXPECT_EQ(SurfaceProbe::Pen(Player()), clBlack);
     EXPECT_TRUE(view.Messages().empty());
 }
 
@@ -267,15 +269,15 @@ TEST_F(BoardPictures, ComputerShotsOnPlayerBoard)
 TEST_F(BoardPictures, RevealMakesComputerSurfaceBlue)
 {
     PlaceFleet(9);
-    EXPECT_EQ(view.Canvas(Surface::ComputerCanvas), nullptr);
+    EXPECT_EQ(view.Surface(ComputerCanvas), nullptr);
     EXPECT_EQ(view.Height(Control::Image2), 0);
 
     PlaceShip(PlayerFleet[9]);
-    ASSERT_NE(view.Canvas(Surface::ComputerCanvas), nullptr);
+    ASSERT_NE(view.Surface(ComputerCanvas), nullptr);
     EXPECT_EQ(Computer().width(), 200);
     EXPECT_EQ(Computer().height(), 200);
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith({})));
-    EXPECT_EQ(Computer().penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pen(Computer()), clBlack);
 }
 
 // A wounded deck is grey with a red cross and a black ring; the dots and fills painted after
@@ -302,9 +304,10 @@ TEST_F(BoardPictures, WoundedDeckOnComputerBoard)
     Shoot(w);
     const CellLook woundedLook = Crossed(clGray, clRed);
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook}})));
-    EXPECT_EQ(Computer().pixel(20 * w.x - 1, 20 * w.y - 19), clRed);  // (19, 1), on the ring
-    EXPECT_EQ(Computer().pixel(20 * w.x - 20, 20 * w.y - 20), clBlack);
-    EXPECT_EQ(Computer().penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pixel(Computer(), 20 * w.x - 1, 20 * w.y - 19),
+              clRed);  // (19, 1), on the ring
+    EXPECT_EQ(SurfaceProbe::Pixel(Computer(), 20 * w.x - 20, 20 * w.y - 20), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pen(Computer()), clBlack);
 
     ShootWater(miss, {{10, 10}});
     EXPECT_TRUE(MatchesBoard(Computer(), GridWith({{w, woundedLook}, {miss, Dotted(clBlue)}})));
@@ -313,7 +316,7 @@ TEST_F(BoardPictures, WoundedDeckOnComputerBoard)
     EXPECT_TRUE(MatchesBoard(
         Computer(),
         GridWith({{w, woundedLook}, {miss, Dotted(clBlue)}, {single, GridCell(clYellow)}})));
-    EXPECT_EQ(Computer().penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Pen(Computer()), clBlack);
 }
 
 // A won game shows every deck of the computer's fleet yellow and the misses as white dots.

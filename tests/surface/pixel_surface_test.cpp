@@ -9,6 +9,7 @@
 
 #include "Picture.h"
 #include "PixelSurface.h"
+#include "SurfaceProbe.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST(PixelSurfaceFresh, IsWhiteWithWhiteBrushAndBlackPen)
     const PixelSurface surface(200, 200);
     EXPECT_EQ(surface.width(), 200);
     EXPECT_EQ(surface.height(), 200);
-    EXPECT_EQ(surface.brushColor(), clWhite);
-    EXPECT_EQ(surface.penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Brush(surface), clWhite);
+    EXPECT_EQ(SurfaceProbe::Pen(surface), clBlack);
     EXPECT_TRUE(MatchesPicture(surface, [](int, int) { return clWhite; }));
 }
 
@@ -92,8 +93,8 @@ TEST(PixelSurfaceBits, AreOpaqueRgbWordsRowByRow)
 {
     PixelSurface surface(5, 4);
     surface.setPenColor(TColor{0x12, 0x34, 0x56});
-    surface.MoveTo(3, 2);
-    surface.LineTo(4, 2);
+    SurfaceProbe::MoveTo(surface, 3, 2);
+    SurfaceProbe::LineTo(surface, 4, 2);
     EXPECT_EQ(surface.bits()[2 * 5 + 3], 0xFF123456u);
     EXPECT_EQ(surface.bits()[0], 0xFFFFFFFFu);
     EXPECT_EQ(surface.bits()[3 * 5 + 2], 0xFFFFFFFFu);
@@ -115,7 +116,7 @@ TEST_P(PixelSurfaceRectangle, CoversUpToButNotIncludingTheFarCorner)
 {
     const RectangleCase& c = GetParam();
     PixelSurface surface = ArtSurface(c.art);
-    surface.Rectangle(c.x1, c.y1, c.x2, c.y2);
+    SurfaceProbe::Rectangle(surface, c.x1, c.y1, c.x2, c.y2);
     EXPECT_TRUE(MatchesArt(surface, c.art));
 }
 
@@ -181,9 +182,9 @@ TEST_P(PixelSurfaceLine, StopsOnePixelShortOfItsEnd)
 {
     const LineCase& c = GetParam();
     PixelSurface surface = ArtSurface(c.art);
-    surface.MoveTo(c.points.front().x, c.points.front().y);
+    SurfaceProbe::MoveTo(surface, c.points.front().x, c.points.front().y);
     for (std::size_t i = 1; i < c.points.size(); ++i) {
-        surface.LineTo(c.points[i].x, c.points[i].y);
+        SurfaceProbe::LineTo(surface, c.points[i].x, c.points[i].y);
     }
     EXPECT_TRUE(MatchesArt(surface, c.art));
 }
@@ -279,7 +280,8 @@ TEST(PixelSurfaceFillCellGrid, NeighboursShareATwoPixelLine)
           Expected{50, 79, clBlack}, Expected{50, 80, clBlack}, Expected{50, 81, clBlue},
           Expected{59, 79, clBlack}, Expected{60, 80, clBlack}, Expected{39, 70, Background},
           Expected{40, 70, clBlack}, Expected{80, 70, Background}}) {
-        EXPECT_EQ(surface.pixel(e.x, e.y), e.color) << "pixel (" << e.x << ", " << e.y << ")";
+        EXPECT_EQ(SurfaceProbe::Pixel(surface, e.x, e.y), e.color)
+            << "pixel (" << e.x << ", " << e.y << ")";
     }
     EXPECT_TRUE(MatchesBoard(surface, [](int x, int y) {
         const bool filled = (x == 3 || x == 4) && (y == 4 || y == 5);
@@ -360,7 +362,7 @@ TEST_P(PixelSurfaceCrossCell, ChangesExactlyTheTwoDiagonals)
           Expected{19, 19, clBlack}, Expected{1, 19, clBlack}, Expected{0, 19, clBlack},
           Expected{19, 0, clBlack}, Expected{18, 1, clGray}, Expected{1, 18, clGray},
           Expected{1, 2, clGray}}) {
-        EXPECT_EQ(surface.pixel(left + e.u, top + e.v), e.color)
+        EXPECT_EQ(SurfaceProbe::Pixel(surface, left + e.u, top + e.v), e.color)
             << "u,v (" << e.u << ", " << e.v << ")";
     }
     CellLook look = GridCell(clGray);
@@ -383,18 +385,18 @@ TEST(PixelSurfaceColours, CarryOverBetweenCalls)
     surface.DotCell(4, 1);
     surface.setPenColor(clBlack);
     surface.DotCell(5, 1);
-    EXPECT_EQ(surface.brushColor(), clYellow);
-    EXPECT_EQ(surface.penColor(), clBlack);
+    EXPECT_EQ(SurfaceProbe::Brush(surface), clYellow);
+    EXPECT_EQ(SurfaceProbe::Pen(surface), clBlack);
 
-    EXPECT_EQ(surface.pixel(20, 5), clRed);      // ring of (2, 1)
-    EXPECT_EQ(surface.pixel(30, 10), clBlue);    // inside of (2, 1)
-    EXPECT_EQ(surface.pixel(40, 0), clRed);      // ring of (3, 1)
-    EXPECT_EQ(surface.pixel(50, 10), clYellow);  // inside of (3, 1)
-    EXPECT_EQ(surface.pixel(65, 5), clRed);      // ring of the dot in (4, 1)
-    EXPECT_EQ(surface.pixel(70, 10), clYellow);  // inside of that dot
-    EXPECT_EQ(surface.pixel(85, 5), clBlack);    // ring of the dot in (5, 1)
-    EXPECT_EQ(surface.pixel(90, 10), clYellow);  // inside of that dot
-    EXPECT_EQ(surface.pixel(0, 0), Background);  // the cross leaves the corner alone
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 20, 5), clRed);      // ring of (2, 1)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 30, 10), clBlue);    // inside of (2, 1)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 40, 0), clRed);      // ring of (3, 1)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 50, 10), clYellow);  // inside of (3, 1)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 65, 5), clRed);      // ring of the dot in (4, 1)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 70, 10), clYellow);  // inside of that dot
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 85, 5), clBlack);    // ring of the dot in (5, 1)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 90, 10), clYellow);  // inside of that dot
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 0, 0), Background);  // the cross leaves the corner alone
 }
 
 class PixelSurfaceCorner : public ::testing::TestWithParam<CellCase> {};
@@ -428,11 +430,12 @@ TEST(PixelSurfaceCornerPixels, CornerCellsReachTheEdgesOfTheBitmap)
     surface.FillCell(10, 10);
     surface.setPenColor(clYellow);
     surface.CrossCell(10, 10);
-    EXPECT_EQ(surface.pixel(0, 0), clRed);
-    EXPECT_EQ(surface.pixel(199, 199), clRed);
-    EXPECT_EQ(surface.pixel(199, 181), clYellow);  // (19, 1) of cell (10, 10)
-    EXPECT_EQ(surface.pixel(198, 198), clYellow);  // the falling diagonal's last pixel
-    EXPECT_EQ(surface.pixel(199, 180), clRed);     // the ring above it
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 0, 0), clRed);
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 199, 199), clRed);
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 199, 181), clYellow);  // (19, 1) of cell (10, 10)
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 198, 198),
+              clYellow);                                       // the falling diagonal's last pixel
+    EXPECT_EQ(SurfaceProbe::Pixel(surface, 199, 180), clRed);  // the ring above it
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "Picture.h"
 #include "PixelSurface.h"
+#include "SurfaceProbe.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_P(RowFill, MatchesThePixelByPixelRaster)
     PixelByPixel reference(c.width, c.height);
     surface.setPenColor(clRed);
     surface.setBrushColor(clBlue);
-    surface.Rectangle(c.x1, c.y1, c.x2, c.y2);
+    SurfaceProbe::Rectangle(surface, c.x1, c.y1, c.x2, c.y2);
     reference.Rectangle(c.x1, c.y1, c.x2, c.y2, clRed, clBlue);
     EXPECT_TRUE(SamePixels(surface, reference));
 }
@@ -117,7 +118,7 @@ TEST(RowFillSequence, MatchesThePixelByPixelRasterThroughout)
         const TColor brush = colour();
         surface.setPenColor(pen);
         surface.setBrushColor(brush);
-        surface.Rectangle(x1, y1, x2, y2);
+        SurfaceProbe::Rectangle(surface, x1, y1, x2, y2);
         reference.Rectangle(x1, y1, x2, y2, pen, brush);
         ASSERT_TRUE(SamePixels(surface, reference))
             << "after rectangle " << i << ": " << x1 << ", " << y1 << ", " << x2 << ", " << y2;
@@ -160,34 +161,36 @@ TEST_P(SkippedRepeat, SkipsOnlyWhatWouldChangeNothing)
             drawing.setPenColor(step.color);
             continue;
         case Step::DirectRectangle:
-            skipping.Rectangle(left, top, left + 20, top + 20);
-            drawing.Rectangle(left, top, left + 20, top + 20);
+            SurfaceProbe::Rectangle(skipping, left, top, left + 20, top + 20);
+            SurfaceProbe::Rectangle(drawing, left, top, left + 20, top + 20);
             continue;
         case Step::Fill:
             EXPECT_EQ(skipping.FillCell(step.x, step.y), step.drew)
                 << "fill of " << step.x << ", " << step.y;
-            drawing.Rectangle(left, top, left + 20, top + 20);
+            SurfaceProbe::Rectangle(drawing, left, top, left + 20, top + 20);
             break;
         case Step::Dot:
             EXPECT_EQ(skipping.DotCell(step.x, step.y), step.drew)
                 << "dot in " << step.x << ", " << step.y;
-            drawing.Rectangle(left + 5, top + 5, left + 15, top + 15);
+            SurfaceProbe::Rectangle(drawing, left + 5, top + 5, left + 15, top + 15);
             break;
         case Step::Cross:
             EXPECT_EQ(skipping.CrossCell(step.x, step.y), step.drew)
                 << "cross on " << step.x << ", " << step.y;
-            drawing.MoveTo(left + 1, top + 1);
-            drawing.LineTo(left + 19, top + 19);
-            drawing.MoveTo(left + 19, top + 1);
-            drawing.LineTo(left + 1, top + 19);
+            SurfaceProbe::MoveTo(drawing, left + 1, top + 1);
+            SurfaceProbe::LineTo(drawing, left + 19, top + 19);
+            SurfaceProbe::MoveTo(drawing, left + 19, top + 1);
+            SurfaceProbe::LineTo(drawing, left + 1, top + 19);
             break;
         }
     }
-    EXPECT_TRUE(MatchesPicture(skipping, [&](int x, int y) { return drawing.pixel(x, y); }));
+    EXPECT_TRUE(
+        MatchesPicture(skipping, [&](int x, int y) { return SurfaceProbe::Pixel(drawing, x, y); }));
     // The current point is where a drawn cross leaves it, skipped or not.
-    skipping.LineTo(0, 0);
-    drawing.LineTo(0, 0);
-    EXPECT_TRUE(MatchesPicture(skipping, [&](int x, int y) { return drawing.pixel(x, y); }));
+    SurfaceProbe::LineTo(skipping, 0, 0);
+    SurfaceProbe::LineTo(drawing, 0, 0);
+    EXPECT_TRUE(
+        MatchesPicture(skipping, [&](int x, int y) { return SurfaceProbe::Pixel(drawing, x, y); }));
 }
 
 using S = Step;

@@ -15,6 +15,7 @@
 #include "BoardImage.h"
 #include "Colors.h"
 #include "Random.h"
+#include "SurfaceProbe.h"
 #include "TForm1.h"
 
 // Events go to the window, not to a widget, so that Qt itself finds the control under the
@@ -55,7 +56,7 @@ public:
     // The colour inside a cell, away from its ring and from any dot or cross.
     static TColor CellFill(BoardImage* image, int x, int y)
     {
-        return image->surface()->pixel(20 * (x - 1) + 2, 20 * (y - 1) + 10);
+        return SurfaceProbe::Pixel(*image->surface(), 20 * (x - 1) + 2, 20 * (y - 1) + 10);
     }
 
 private:

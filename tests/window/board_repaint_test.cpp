@@ -144,7 +144,7 @@ private:
             for (int y = 0; y < surface.height(); ++y) {
                 for (int x = 0; x < surface.width(); ++x) {
                     const QRgb shown = screen.pixel(origin + QPoint(x, y));
-                    const TColor held = surface.pixel(x, y);
+                    const TColor held = SurfaceProbe::Pixel(surface, x, y);
                     if (shown != qRgb(held.r, held.g, held.b)) {
                         qWarning("after %s, %s shows pixel %d, %d as #%06x where its surface holds "
                                  "#%02x%02x%02x",

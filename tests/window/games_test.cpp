@@ -111,8 +111,8 @@ private slots:
         // The second battle reveals a clean blue board over the first game's picture.
         PlaceFleet();
         QCOMPARE(WindowDriver::CellFill(w_->form.Image2(), water.x(), water.y()), clBlue);
-        QCOMPARE(w_->form.Image2()->surface()->pixel(20 * (water.x() - 1) + 10,
-                                                     20 * (water.y() - 1) + 10),
+        QCOMPARE(SurfaceProbe::Pixel(*w_->form.Image2()->surface(), 20 * (water.x() - 1) + 10,
+                                     20 * (water.y() - 1) + 10),
                  clBlue);
     }
 

@@ -110,9 +110,9 @@ QString ButtonName(Qt::MouseButton button)
     }
 }
 
-QString Short(const BoardImage* image)
+QString Short(Side side)
 {
-    return image->objectName() == "Image1" ? "I1" : "I2";
+    return side == Side::Player ? "I1" : "I2";
 }
 
 // One step after another, as the table writes them: "a; b; c".
@@ -220,12 +220,14 @@ private slots:
         QStringList got;
         auto* router = w_->form.findChild<PointerRouter*>();
         QVERIFY(router);
-        connect(router, &PointerRouter::pressed, this,
-                [&](BoardImage* image, Qt::MouseButton b, QPoint p) {
-                    got << QString("press %1 %2 %3").arg(Short(image), ButtonName(b), Xy(p));
-                });
-        connect(router, &PointerRouter::moved, this, [&](BoardImage* image, QPoint p) {
-            got << QString("move %1 %2").arg(Short(image), Xy(p));
+        connect(router, &PointerRouter::delivered, this, [&](const Delivery& d) {
+            const QPoint p(d.at.x, d.at.y);
+            if (d.kind == Delivery::Kind::Press) {
+                const auto b = static_cast<Qt::MouseButton>(d.button);
+                got << QString("press %1 %2 %3").arg(Short(d.side), ButtonName(b), Xy(p));
+            } else {
+                got << QString("move %1 %2").arg(Short(d.side), Xy(p));
+            }
         });
         Script(w_->form).Run(script);
         QCOMPARE(got.join("; "), Normal(reached));

@@ -24,13 +24,12 @@ bool WholeGridIs(BoardImage* image, TColor fill)
     }
     for (int x = 1; x <= 10; ++x) {
         for (int y = 1; y <= 10; ++y) {
-            const PixelSurface& canvas = *surface;
             const int left = 20 * (x - 1);
             const int top = 20 * (y - 1);
-            if (canvas.pixel(left, top) != clBlack ||
-                canvas.pixel(left + 19, top + 19) != clBlack ||
-                canvas.pixel(left + 1, top + 1) != fill ||
-                canvas.pixel(left + 18, top + 18) != fill) {
+            if (SurfaceProbe::Pixel(*surface, left, top) != clBlack ||
+                SurfaceProbe::Pixel(*surface, left + 19, top + 19) != clBlack ||
+                SurfaceProbe::Pixel(*surface, left + 1, top + 1) != fill ||
+                SurfaceProbe::Pixel(*surface, left + 18, top + 18) != fill) {
                 return false;
             }
         }

@@ -3,23 +3,26 @@
 // PointerRules.cpp: who holds the pointer, which image is under it, and which moves are real.
 #include "PointerRules.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
 
-Holder HolderOf(Image image)
+Holder HolderOf(Side side)
 {
-    return image == Image::Image1 ? Holder::Image1 : Holder::Image2;
+    return side == Side::Player ? Holder::Player : Holder::Computer;
 }
 
-bool IsImage(Holder holder)
+// The board of a holder, or none.
+std::optional<Side> BoardOf(Holder holder)
 {
-    return holder == Holder::Image1 || holder == Holder::Image2;
-}
-
-Image ImageOf(Holder holder)
-{
-    return holder == Holder::Image1 ? Image::Image1 : Image::Image2;
+    switch (holder) {
+    case Holder::Player: return Side::Player;
+    case Holder::Computer: return Side::Computer;
+    case Holder::LeftUp:
+    case Holder::OffBoards: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ Deliveries PointerRules::Handle(const PointerInput& input)
     DropIfMadeUpFor(input);
     FlushInto(out);
     if (!(input.heldBefore & LeftButton)) {
-        holder_ = Holder::Nobody;  // its release went to another window
+        holder_ = Holder::LeftUp;  // its release went to another window
     }
     switch (input.kind) {
     case PointerInput::Kind::Move:
@@ -50,7 +53,7 @@ Deliveries PointerRules::Handle(const PointerInput& input)
     case PointerInput::Kind::Press: PressInto(out, input.button, input.at); break;
     case PointerInput::Kind::Release:
         if (input.button == LeftButton) {
-            holder_ = Holder::Nobody;
+            holder_ = Holder::LeftUp;
         }
         break;
     case PointerInput::Kind::Flush: break;
@@ -76,7 +79,7 @@ void PointerRules::FlushInto(Deliveries& out)
     }
     pending_ = false;
     if (!(pendingMove_.heldBefore & LeftButton)) {
-        holder_ = Holder::Nobody;
+        holder_ = Holder::LeftUp;
     }
     MoveInto(out, pendingMove_.at);
 }
@@ -84,9 +87,8 @@ void PointerRules::FlushInto(Deliveries& out)
 void PointerRules::MoveInto(Deliveries& out, PixelPoint at)
 {
     LoseHolderWithoutArea();
-    const Holder target = Target(at);
-    if (IsImage(target)) {
-        out.Add(At(Delivery::Kind::Move, target, 0, at));
+    if (const std::optional<Side> side = BoardOf(Target(at))) {
+        out.Add(At(Delivery::Kind::Move, *side, 0, at));
     }
 }
 
@@ -95,44 +97,45 @@ void PointerRules::PressInto(Deliveries& out, Buttons button, PixelPoint at)
 {
     LoseHolderWithoutArea();
     const Holder target = Target(at);
-    if (button == LeftButton && holder_ == Holder::Nobody) {
+    if (button == LeftButton && holder_ == Holder::LeftUp) {
         holder_ = target;
     }
-    if (IsImage(target)) {
-        out.Add(At(Delivery::Kind::Press, target, button, at));
+    if (const std::optional<Side> side = BoardOf(target)) {
+        out.Add(At(Delivery::Kind::Press, *side, button, at));
     }
 }
 
 void PointerRules::LoseHolderWithoutArea()
 {
-    if (IsImage(holder_) && areaOf_(ImageOf(holder_)).Empty()) {
-        holder_ = Holder::Nobody;
+    const std::optional<Side> held = BoardOf(holder_);
+    if (held && areaOf_(*held).Empty()) {
+        holder_ = Holder::LeftUp;
     }
 }
 
-bool PointerRules::Under(Image image, PixelPoint at) const
+bool PointerRules::Under(Side side, PixelPoint at) const
 {
-    return areaOf_(image).Contains(at);
+    return areaOf_(side).Contains(at);
 }
 
 Holder PointerRules::HolderAt(PixelPoint at) const
 {
-    for (Image image : {Image::Image1, Image::Image2}) {
-        if (Under(image, at)) {
-            return HolderOf(image);
+    for (Side side : {Side::Player, Side::Computer}) {
+        if (Under(side, at)) {
+            return HolderOf(side);
         }
     }
-    return Holder::NoImage;
+    return Holder::OffBoards;
 }
 
 // The holder while the left button is down, else the image under the pointer.
 Holder PointerRules::Target(PixelPoint at) const
 {
-    return holder_ == Holder::Nobody ? HolderAt(at) : holder_;
+    return holder_ == Holder::LeftUp ? HolderAt(at) : holder_;
 }
 
-Delivery PointerRules::At(Delivery::Kind kind, Holder target, Buttons button, PixelPoint at) const
+Delivery PointerRules::At(Delivery::Kind kind, Side side, Buttons button, PixelPoint at) const
 {
-    const ImageArea area = areaOf_(ImageOf(target));
-    return {kind, ImageOf(target), button, {at.x - area.left, at.y - area.top}};
+    const ImageArea area = areaOf_(side);
+    return {kind, side, button, {at.x - area.left, at.y - area.top}};
 }

@@ -16,21 +16,11 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    TColor pixel(int x, int y) const;
     // Rows of 0xFFRRGGBB words, top row first: ready to be shown without a copy.
     const std::uint32_t* bits() const { return pixels_.data(); }
 
-    TColor brushColor() const { return brush_; }
-    TColor penColor() const { return pen_; }
     void setBrushColor(TColor color) { brush_ = color; }
     void setPenColor(TColor color) { pen_ = color; }
-
-    // Covers columns x1 … x2 − 1 and rows y1 … y2 − 1: a one-pixel ring in the pen, the inside
-    // in the brush.
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void MoveTo(int x, int y);
-    // Draws in the pen from the current point up to, but not including, (x, y).
-    void LineTo(int x, int y);
 
     // The cell primitives of a 20-pixel grid; x and y count cells from 1. Each tells whether it
     // drew: a repeat of the cell's last primitive in the same colours would change no pixel, so
@@ -40,6 +30,21 @@ public:
     bool CrossCell(int x, int y);
 
 private:
+    // The pixels and the colours read back, and the raster operations that the cell primitives
+    // are made of: the painting needs none of them, the tests all, through their SurfaceProbe.
+    friend class SurfaceProbe;
+
+    TColor pixel(int x, int y) const;  // clWhite off the surface
+    TColor brushColor() const { return brush_; }
+    TColor penColor() const { return pen_; }
+
+    // Covers columns x1 … x2 − 1 and rows y1 … y2 − 1: a one-pixel ring in the pen, the inside
+    // in the brush.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    // Draws in the pen from the current point up to, but not including, (x, y).
+    void LineTo(int x, int y);
+
     // What last drew on a cell, with the packed colours it drew in; None once anything else may
     // have drawn there.
     struct Primitive {

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PointerRules.h: the game's mouse model as a state machine without a toolkit: window events
-// in, what each board image receives out. PointerRouter only translates Qt's events into it.
+// in, what each board image receives out. PointerRouter only translates Qt's events into it,
+// and Dispatch hands what comes out to the rules.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+
+#include "Side.h"
 
 // The game's mouse model:
 // - a press reaches the image under the pointer;
@@ -19,19 +22,21 @@
 //   until the next event, and dropped when that is a press or a release with the move's own
 //   time, place and buttons, for then the toolkit made the move up to announce it.
 
-enum class Image { Image1, Image2 };
-
 // Who holds the pointer.
 enum class Holder {
-    Nobody,   // the left button is up
-    NoImage,  // the left button went down off the images: none of them gets anything
-    Image1,
-    Image2,
+    LeftUp,     // the left button is up: nothing holds the pointer
+    OffBoards,  // the left button went down off the board images: neither gets anything
+    Player,     // the left button went down on the player's board
+    Computer,   // the left button went down on the computer's board
 };
 
-// Buttons as bits; the rules tell only the left one from the others.
+// Buttons as bits, numbered as the window system numbers them. The mouse model tells only the
+// left one from the others, the dispatch into the rules the right and the middle one as well;
+// any other is a side button.
 using Buttons = std::uint32_t;
 inline constexpr Buttons LeftButton = 1;
+inline constexpr Buttons RightButton = 2;
+inline constexpr Buttons MiddleButton = 4;
 
 struct PixelPoint {
     int x = 0;
@@ -76,9 +81,9 @@ struct PointerInput {
 struct Delivery {
     enum class Kind { Move, Press };
     Kind kind = Kind::Move;
-    Image image = Image::Image1;
-    Buttons button = 0;  // of a press
-    PixelPoint at;       // in the image's own pixels; off it only while the image holds the pointer
+    Side side = Side::Player;  // the board whose image receives it
+    Buttons button = 0;        // of a press
+    PixelPoint at;  // in the image's own pixels; off it only while the image holds the pointer
 
     friend bool operator==(const Delivery&, const Delivery&) = default;
 };
@@ -96,7 +101,7 @@ struct Deliveries {
 class PointerRules {
 public:
     // Asked at every event: the images may gain or lose their area between any two.
-    using AreaOf = std::function<ImageArea(Image)>;
+    using AreaOf = std::function<ImageArea(Side)>;
 
     explicit PointerRules(AreaOf areaOf);
 
@@ -114,13 +119,13 @@ private:
     void LoseHolderWithoutArea();
 
     // Queries: none of them changes who holds the pointer.
-    bool Under(Image image, PixelPoint at) const;
+    bool Under(Side side, PixelPoint at) const;
     Holder HolderAt(PixelPoint at) const;
     Holder Target(PixelPoint at) const;
-    Delivery At(Delivery::Kind kind, Holder target, Buttons button, PixelPoint at) const;
+    Delivery At(Delivery::Kind kind, Side side, Buttons button, PixelPoint at) const;
 
     AreaOf areaOf_;
-    Holder holder_ = Holder::Nobody;
+    Holder holder_ = Holder::LeftUp;
     bool pending_ = false;
     PointerInput pendingMove_;
 };

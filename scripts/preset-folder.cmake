@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: 2026 The Zalporama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Prints the build folder of configure preset PRESET in SOURCE/CMakePresets.json, for the scripts, which
+# keep a build's logs there before CMake has made it: its binaryDir, or as CMake takes it, that of the
+# first of its parents that has one.
+# Usage: cmake -DSOURCE=DIR -DPRESET=NAME -P scripts/preset-folder.cmake
+file(READ "${SOURCE}/CMakePresets.json" presets)
+string(JSON count LENGTH "${presets}" configurePresets)
+
+# The place of configure preset $name in the list, in variable $out.
+function(index_of name out)
+  set(i 0)
+  while(i LESS count)
+    string(JSON this GET "${presets}" configurePresets ${i} name)
+    if(this STREQUAL name)
+      set(${out} ${i} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR i "${i} + 1")
+  endwhile()
+  message(FATAL_ERROR "CMakePresets.json has no configure preset \"${name}\"")
+endfunction()
+
+# The binaryDir of configure preset $name, its own or inherited, in variable $out; empty if none has one.
+function(folder_of name out)
+  index_of("${name}" i)
+  string(JSON folder ERROR_VARIABLE missing GET "${presets}" configurePresets ${i} binaryDir)
+  if(missing)
+    # inherits is one name or a list of them.
+    set(folder "")
+    set(parents "")
+    string(JSON kind ERROR_VARIABLE missing TYPE "${presets}" configurePresets ${i} inherits)
+    if(kind STREQUAL STRING)
+      string(JSON parents GET "${presets}" configurePresets ${i} inherits)
+    elseif(kind STREQUAL ARRAY)
+      string(JSON n LENGTH "${presets}" configurePresets ${i} inherits)
+      set(j 0)
+      while(j LESS n)
+        string(JSON parent GET "${presets}" configurePresets ${i} inherits ${j})
+        list(APPEND parents "${parent}")
+        math(EXPR j "${j} + 1")
+      endwhile()
+    endif()
+    foreach(parent IN LISTS parents)
+      folder_of("${parent}" folder)
+      if(folder)
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+folder_of("${PRESET}" folder)
+if(NOT folder)
+  message(FATAL_ERROR "The configure preset \"${PRESET}\" names no binaryDir")
+endif()
+string(REPLACE "\${sourceDir}" "${SOURCE}" folder "${folder}")
+if(folder MATCHES [[\$]])
+  message(FATAL_ERROR "The binaryDir of \"${PRESET}\" has a macro other than \${sourceDir}: ${folder}")
+endif()
+if(NOT IS_ABSOLUTE "${folder}")
+  set(folder "${SOURCE}/${folder}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${folder}")
