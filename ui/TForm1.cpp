@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "BoardAccessibility.h"
 #include "BoardImage.h"
 #include "CaptionFit.h"
 #include "Fonts.h"
@@ -80,6 +81,9 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     setWindowTitle(QStringLiteral("Залпорама"));
     setWindowIcon(PixelArt::WindowIcon());
 
+    // Before the controls, whose interfaces Qt makes as they are made.
+    accessibility_ = new BoardAccessibility(this, state_);
+
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     client->setFont(WindowFont());
@@ -98,6 +102,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     BuildMenu();
     // The mouse goes from the router to the rules; the window sees none of it.
     new PointerRouter(this, image1_, image2_, game_);
+    accessibility_->Follow(image1_, image2_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceOnScreen();
@@ -217,7 +222,7 @@ QWidget* TForm1::Widget(Control control) const
 
 // Each board's surface is made with its image's size at its first use and shown by that image. A
 // cell that changed asks for itself to be shown again; Qt gathers the cells of a handler into one
-// repaint once it has returned, or once a message box opens.
+// repaint once it has returned, or once a message box opens. The screen reader is told then too.
 BoardCanvases::Hooks TForm1::ImageHooks()
 {
     return {
@@ -228,6 +233,7 @@ BoardCanvases::Hooks TForm1::ImageHooks()
         [this](Side side, const PixelSurface& made) { ImageOf(side)->setSurface(&made); },
         [this](Side side, int x, int y) {
             ImageOf(side)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
+            accessibility_->Painted();
         },
     };
 }
@@ -251,5 +257,6 @@ void TForm1::SetCaption(Control control, const std::string& caption)
 
 void TForm1::ShowMessage(const std::string& text)
 {
+    accessibility_->Announce();
     showMessage_(QString::fromStdString(text));
 }

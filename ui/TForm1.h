@@ -17,6 +17,7 @@
 #include "GameView.h"
 #include "Random.h"
 
+class BoardAccessibility;
 class BoardImage;
 class QAction;
 class QFrame;
@@ -75,6 +76,7 @@ private:
     BoardImage* image2_ = nullptr;
     std::map<Control, QLabel*> labels_;
     PitchedLabel* prompt_ = nullptr;  // also labels_[Label12]
+    BoardAccessibility* accessibility_ = nullptr;
     QAction* n2_ = nullptr;
     QAction* n3_ = nullptr;
 };

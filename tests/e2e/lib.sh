@@ -36,6 +36,8 @@ E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_APP_PID=
 E2E_WATCHDOG_PID=
+E2E_BUS_PID=
+E2E_HELPER_PIDS=()  # what a script started beside the game, ended before it
 E2E_WID=
 E2E_SHOT=
 E2E_ROWS=()
@@ -46,7 +48,7 @@ declare -A E2E_PATTERNS=()
 e2e_cleanup() {
   local rc=$?
   local pid
-  for pid in "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
+  for pid in "${E2E_HELPER_PIDS[@]}" "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_BUS_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -105,6 +107,38 @@ e2e_start_x() {
     sleep 0.1
   done
   e2e_fail "Xvfb did not report a display within $E2E_PATIENCE s"
+}
+
+# Waits until the command "$4 ARGS..." succeeds, while process $1, started as $2 with its output in the file $3,
+# still runs: it fails the test with that output when the process exits first, or after E2E_PATIENCE seconds.
+e2e_await_start() {
+  local pid=$1 name=$2 log=$3 deadline=$((SECONDS + E2E_PATIENCE))
+  shift 3
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || e2e_fail "$name exited at start-up: $(cat "$log")"
+    ((SECONDS < deadline)) || e2e_fail "$name did not start within $E2E_PATIENCE s"
+    sleep 0.1
+  done
+}
+
+# Tells whether the file $1 holds a whole line: a value written there is complete.
+e2e_line_ended() {
+  [ -f "$1" ] && [ "$(wc -l <"$1")" -ge 1 ]
+}
+
+# Starts a D-Bus session bus of the test's own, as a desktop session has one, and exports its address. The
+# accessibility bus and its registry (at-spi2-core) start on it when first asked for, and end with it.
+e2e_start_bus() {
+  local address=$E2E_TMP/bus-address
+  command -v dbus-daemon >/dev/null || e2e_fail "'dbus-daemon' is not installed (package dbus-daemon)"
+  mkdir -p -m 700 "$E2E_TMP/runtime"
+  XDG_RUNTIME_DIR=$E2E_TMP/runtime dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    3>"$address" >"$E2E_TMP/dbus.log" 2>&1 &
+  E2E_BUS_PID=$!
+  echo "$E2E_BUS_PID" >>"$E2E_TMP/pids"
+  e2e_await_start "$E2E_BUS_PID" dbus-daemon "$E2E_TMP/dbus.log" e2e_line_ended "$address"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Starts the window manager openbox on the X server of e2e_start_x, with its stock settings, and waits until

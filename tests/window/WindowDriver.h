@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include <QLabel>
+#include <QList>
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
 
+#include "Board.h"
 #include "BoardImage.h"
 #include "Colors.h"
 #include "FleetRules.h"
@@ -71,6 +73,18 @@ public:
 private:
     TForm1& form_;
 };
+
+// The cells of the playing area that hold `code`, in the order of the rules' passes.
+inline QList<QPoint> CellsHolding(const Board& board, CellCode code)
+{
+    QList<QPoint> cells;
+    ForEachPlayingCell([&](int x, int y) {
+        if (board.at(x, y) == code) {
+            cells << QPoint(x, y);
+        }
+    });
+    return cells;
+}
 
 // A shown main window on a replayable generator; its messages are collected, not shown.
 struct OpenWindow {

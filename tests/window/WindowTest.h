@@ -21,7 +21,9 @@ protected:
 
     std::unique_ptr<OpenWindow> w_;
 
-private slots:
+    // A test class that needs more before each test has an init() of its own that calls this one
+    // first and stops where QTest::currentTestFailed().
+protected slots:
     void init();
     void cleanup();
 

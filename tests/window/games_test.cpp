@@ -14,17 +14,6 @@
 
 namespace {
 
-QList<QPoint> CellsHolding(const Board& board, CellCode code)
-{
-    QList<QPoint> cells;
-    ForEachPlayingCell([&](int x, int y) {
-        if (board.at(x, y) == code) {
-            cells << QPoint(x, y);
-        }
-    });
-    return cells;
-}
-
 int Count(const Board& board, CellCode code)
 {
     return static_cast<int>(CellsHolding(board, code).size());
