@@ -13,14 +13,12 @@
 #include <QResizeEvent>
 
 #include "BoardImage.h"
+#include "BoardLabels.h"
 #include "Game.h"
 #include "Geometry.h"
 #include "MessageBox.h"
 
 namespace {
-
-// The letter of each column, as the window's labels show them above the boards.
-const QString CellLetters = QStringLiteral("АБВГДЕЖЗИК");
 
 constexpr int CellCount = BoardSize * BoardSize;
 
@@ -134,7 +132,7 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        return column >= 0 && column < BoardSize ? CellLetters.mid(column, 1) : QString();
+        return column >= 0 && column < BoardSize ? ColumnLetter(column + 1) : QString();
     }
     QString rowDescription(int row) const override
     {
@@ -319,7 +317,7 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
 
 QString CellWords(int x, int y)
 {
-    return CellLetters.mid(x - 1, 1) + QString::number(y);
+    return ColumnLetter(x) + QString::number(y);
 }
 
 QString StatusWord(CellStatus status)
@@ -370,10 +368,15 @@ BoardImage* BoardAccessibility::Image(Side side) const
     return images_[IndexOf(side)];
 }
 
+const Board& BoardAccessibility::BoardOf(Side side) const
+{
+    return side == Side::Player ? state_.PlayerBoard : state_.ComputerBoard;
+}
+
+// The player reads their own board as its owner, the computer's as its opponent.
 CellStatus BoardAccessibility::Status(Side side, int x, int y) const
 {
-    return side == Side::Player ? StatusOf(state_.PlayerBoard, x, y, Reader::Owner)
-                                : StatusOf(state_.ComputerBoard, x, y, Reader::Opponent);
+    return StatusOf(BoardOf(side), x, y, side == Side::Player ? Reader::Owner : Reader::Opponent);
 }
 
 QString BoardAccessibility::BoardName(Side side) const
@@ -385,7 +388,7 @@ QString BoardAccessibility::BoardName(Side side) const
 QString BoardAccessibility::BoardDescription(Side side) const
 {
     const bool player = side == Side::Player;
-    const Board& board = player ? state_.PlayerBoard : state_.ComputerBoard;
+    const Board& board = BoardOf(side);
     const FleetCount fleet = CountFleet(board);
     if (state_.ShipStage >= 0) {
         return player ? QStringLiteral("Расставлено кораблей: %1 из 10").arg(fleet.ships)

@@ -51,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const Board& BoardOf(Side side) const;
     bool Listening() const;
     void Deliver(QAccessibleEvent& event);
 

@@ -39,17 +39,7 @@ int Lines(const QFont& font, const Caption& caption)
         return 1;
     }
     QTextLayout layout(caption.text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(caption.box.width());
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
+    return LayOutLines(layout, caption.box.width(), true, 0);
 }
 
 // The pixels a caption's letters cover, relative to the top-left corner of its box, with its

@@ -7,6 +7,22 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+int LayOutLines(QTextLayout& layout, int width, bool wrap, int pitch)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lines * pitch));
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
 void DrawLabelText(QPainter& painter, const QRect& box, int flags, const QString& text, int pitch)
 {
     if (pitch <= 0) {
@@ -14,20 +30,7 @@ void DrawLabelText(QPainter& painter, const QRect& box, int flags, const QString
         return;
     }
     QTextLayout layout(text, painter.font(), painter.device());
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap
-                                                       : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (int top = 0;; top += pitch) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(box.width());
-        line.setPosition(QPointF(0, top));
-    }
-    layout.endLayout();
+    LayOutLines(layout, box.width(), (flags & Qt::TextWordWrap) != 0, pitch);
     layout.draw(&painter, box.topLeft());
 }
 

@@ -7,6 +7,11 @@
 #include <QLabel>
 
 class QPainter;
+class QTextLayout;
+
+// Lays out the text of `layout` as a label wraps it (by word, where `wrap`) in lines `width`
+// pixels wide, each `pitch` pixels below the last; returns how many lines it took.
+int LayOutLines(QTextLayout& layout, int width, bool wrap, int pitch);
 
 // Draws text in box as a top-left aligned label draws it with flags, in the painter's font and
 // pen; with a pitch above 0, the wrapped lines stand that many pixels apart instead of the font's

@@ -16,6 +16,7 @@
 
 #include "BoardAccessibility.h"
 #include "BoardImage.h"
+#include "BoardLabels.h"
 #include "CaptionFit.h"
 #include "Fonts.h"
 #include "FrameFit.h"
@@ -26,8 +27,6 @@
 #include "ScreenFit.h"
 
 namespace {
-
-const QString ColumnLetters = QStringLiteral("А    Б    В    Г    Д    Е    Ж    З    И    К");
 
 // Row labels: left, top and width of "1" … "10". They are placed one by one, not computed from
 // the 20-pixel rows: the tops step by 19 to 21 pixels, and the wider "10" starts further left.
