@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "Title.h"
+
 namespace {
 
 // The options that QGuiApplication, QApplication and the X11 and Wayland plugins take themselves.
@@ -59,7 +61,7 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[])
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Zalporama (Залпорама): naval battle against the computer."));
+        QStringLiteral("Zalporama (%1): naval battle against the computer.").arg(GameTitle()));
     // Qt's options are written with one dash: "-platform xcb" is one option with a value.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and exit."));

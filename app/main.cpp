@@ -8,6 +8,7 @@
 #include "Random.h"
 #include "TForm1.h"
 #include "TForm2.h"
+#include "Title.h"
 #include "Utf8Locale.h"
 
 int main(int argc, char* argv[])
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     DisplayCheck::Release();
     // No command opens help; the setting is kept as a fixed name all the same.
     application.setProperty("HelpFile", QStringLiteral("zalporama.hlp"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Залпорама"));
+    QApplication::setApplicationDisplayName(GameTitle());
 
     TwisterRandom random = TwisterRandom::FromClock();
     TForm1 form1(random);  // its new-game setup runs here, before the first frame

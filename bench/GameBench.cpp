@@ -6,13 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BoardCanvasesView.h"
 #include "FleetRules.h"
 #include "Game.h"
+#include "GameProbe.h"
 #include "GameState.h"
 #include "NullView.h"
 #include "PixelSurface.h"
 #include "Random.h"
-#include "SurfaceView.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -44,7 +45,7 @@ BENCHMARK(BM_FormCreateFleetPlacement);
 void BM_PointerMove(benchmark::State& bench)
 {
     GameState state;
-    SurfaceView view;
+    BoardCanvasesView view;
     TwisterRandom random = Seeded(7);
     Game game(state, view.Canvases(), view, random);
     game.FormCreate();
@@ -66,11 +67,11 @@ BENCHMARK(BM_PointerMove)->Arg(0)->Arg(9)->ArgName("ships");
 void BM_PaintComputerShots(benchmark::State& bench)
 {
     GameState state;
-    SurfaceView view;
+    BoardCanvasesView view;
     TwisterRandom random = Seeded(11);
     Game game(state, view.Canvases(), view, random);
     game.FormCreate();
-    game.RevealComputerBoard();
+    GameProbe::RevealComputerBoard(game);
     Board& board = state.ComputerBoard;
     ForEachPlayingCell([&](int x, int y) {
         if (board.at(x, y) == CellEmpty) {
@@ -85,7 +86,7 @@ void BM_PaintComputerShots(benchmark::State& bench)
         }
     });
     for (auto _ : bench) {
-        game.PaintComputerShots();
+        GameProbe::PaintComputerShots(game);
         benchmark::DoNotOptimize(view.Surface(ComputerCanvas)->bits());
     }
 }

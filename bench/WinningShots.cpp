@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "BoardCanvasesView.h"
 #include "FleetRules.h"
 #include "Game.h"
 #include "GameState.h"
 #include "Random.h"
-#include "SurfaceView.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         return 1;
     }
     GameState state;
-    SurfaceView view;
+    BoardCanvasesView view;
     TwisterRandom random = TwisterRandom::FromClock();
     Game game(state, view.Canvases(), view, random);
     game.FormCreate();

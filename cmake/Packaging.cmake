@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME zalporama)
 set(CPACK_PACKAGE_VENDOR "The Zalporama developers")
 set(CPACK_PACKAGE_CONTACT "${ZALPORAMA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "naval battle against the computer")
-set(CPACK_PACKAGE_DESCRIPTION "Zalporama (Залпорама) is the classic naval guessing game for one player
+set(CPACK_PACKAGE_DESCRIPTION "Zalporama (${ZALPORAMA_TITLE}) is the classic naval guessing game for one player
 against the computer. Each side hides ten ships on a board of ten by ten
 cells, and no two ships touch, not even at a corner. Place your fleet with
 the mouse, then fire at the computer's board one cell at a time; whoever

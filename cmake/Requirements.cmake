@@ -30,3 +30,12 @@ function(zalporama_require_modules prefix)
   pkg_check_modules(${prefix} REQUIRED IMPORTED_TARGET ${modules})
   set(${prefix}_FOUND ${${prefix}_FOUND} PARENT_SCOPE)
 endfunction()
+
+# zalporama_require_package(NAME DEBIAN_PACKAGE WHY [find_package arguments...]): find_package(NAME ...), or a
+# fatal error naming the Debian package to install; WHY ends the message, as what else may be done.
+macro(zalporama_require_package name debian why)
+  find_package(${name} ${ARGN} QUIET)
+  if(NOT ${name}_FOUND)
+    message(FATAL_ERROR "${name} ${ARGN} cannot be found: install it with apt-get install ${debian}${why}")
+  endif()
+endmacro()

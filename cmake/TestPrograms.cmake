@@ -5,6 +5,9 @@
 # they test keeps. The headers of their framework are precompiled once and shared by every program of
 # the same kind.
 
+set(ZALPORAMA_TESTS_OFF "; or configure with -DBUILD_TESTING=OFF, which leaves out the tests and the benchmarks")
+zalporama_require_package(GTest googletest "${ZALPORAMA_TESTS_OFF}")
+
 set(ZALPORAMA_PCH_gtest <gtest/gtest.h> <algorithm> <array> <functional> <map> <string> <vector>)
 set(ZALPORAMA_PCH_qttest <QApplication> <QTest> <QTimer> <QWidget> <QLabel> <QMenu> <QMenuBar> <QPushButton>
     <QScreen> <QWindow> <QImage> <QPainter> <QMouseEvent> <memory> <string> <vector>)
@@ -23,4 +26,23 @@ function(zalporama_test_program target kind)
     target_precompile_headers(${target} PRIVATE ${ZALPORAMA_PCH_${kind}})
     set_property(GLOBAL PROPERTY ZALPORAMA_PCH_OWNER_${kind} ${target})
   endif()
+endfunction()
+
+# A GoogleTest program as one CTest test with the label of its layer: one process runs all its cases, which
+# is what makes a layer's tests quick (a process per case costs more than most cases). Its output names
+# each failing case, and its own --gtest_filter picks cases when it is run by hand.
+function(zalporama_gtest target label)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  # A rule that loops forever fails its test instead of stalling the run.
+  set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 300)
+  zalporama_layer_program(${label} ${target})
+endfunction()
+
+# The build target tests_LABEL builds the programs that the tests labelled LABEL run and nothing else, so
+# that "./test LABEL" rebuilds only what a change to that layer needs.
+function(zalporama_layer_program label target)
+  if(NOT TARGET tests_${label})
+    add_custom_target(tests_${label})
+  endif()
+  add_dependencies(tests_${label} ${target})
 endfunction()

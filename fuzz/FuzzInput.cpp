@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// FuzzInput.cpp: the core's event vocabulary in bytes: a kind, a button, two coordinates, each
+// FuzzInput.cpp: the rules' event vocabulary in bytes: a kind, a button, two coordinates, each
 // either a pixel of the board, a position near it, or any int at all.
 #include "FuzzInput.h"
 
@@ -34,27 +34,27 @@ void WriteCoordinate(ByteWriter& out, int value)
 
 }  // namespace
 
-CoreEvent ReadCoreEvent(ByteReader& in)
+GameEvent ReadGameEvent(ByteReader& in)
 {
-    CoreEvent e;
-    e.kind = static_cast<CoreEvent::Kind>(in.Take<int>(0, 3));
-    if (e.kind == CoreEvent::Kind::Press) {
+    GameEvent e;
+    e.kind = static_cast<GameEvent::Kind>(in.Take<int>(0, 3));
+    if (e.kind == GameEvent::Kind::Press) {
         e.button = static_cast<TMouseButton>(in.Take<int>(0, 2));
     }
-    if (e.kind != CoreEvent::Kind::NewGame) {
+    if (e.kind != GameEvent::Kind::NewGame) {
         e.x = ReadCoordinate(in);
         e.y = ReadCoordinate(in);
     }
     return e;
 }
 
-void WriteCoreEvent(ByteWriter& out, const CoreEvent& e)
+void WriteGameEvent(ByteWriter& out, const GameEvent& e)
 {
     out.Put(static_cast<int>(e.kind), 0, 3);
-    if (e.kind == CoreEvent::Kind::Press) {
+    if (e.kind == GameEvent::Kind::Press) {
         out.Put(static_cast<int>(e.button), 0, 2);
     }
-    if (e.kind != CoreEvent::Kind::NewGame) {
+    if (e.kind != GameEvent::Kind::NewGame) {
         WriteCoordinate(out, e.x);
         WriteCoordinate(out, e.y);
     }

@@ -11,9 +11,9 @@
 
 #include "FuzzBytes.h"
 
-#include "CorePlay.h"
+#include "GamePlay.h"
 
 inline constexpr std::size_t MaxFuzzEvents = 3000;
 
-CoreEvent ReadCoreEvent(ByteReader& in);
-void WriteCoreEvent(ByteWriter& out, const CoreEvent& event);
+GameEvent ReadGameEvent(ByteReader& in);
+void WriteGameEvent(ByteWriter& out, const GameEvent& event);

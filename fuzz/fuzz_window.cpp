@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include "FuzzReport.h"
+#include "Title.h"
 #include "WindowFuzzInput.h"
 #include "WindowPlay.h"
 
@@ -24,7 +25,7 @@ void StartApplication()
     // Never destroyed: at exit, Qt's own statics may already be gone.
     static QApplication* application = new QApplication(argc, argv);
     (void)application;
-    QApplication::setApplicationDisplayName(QStringLiteral("Залпорама"));
+    QApplication::setApplicationDisplayName(GameTitle());
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 
 // make_corpus.cpp: writes the seed corpus: episodes of the random play's generators, whole games
 // among them, as bytes that the fuzz targets read back as the same events.
-//   make_corpus CORE_FOLDER WINDOW_FOLDER
+//   make_corpus GAME_FOLDER WINDOW_FOLDER
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <QApplication>
 
-#include "CorePlay.h"
 #include "FuzzInput.h"
+#include "GamePlay.h"
 #include "WindowFuzzInput.h"
 #include "WindowPlay.h"
 
@@ -68,17 +68,17 @@ bool WriteEpisodes(const std::string& folder, int episodes, int events, Write wr
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s CORE_FOLDER WINDOW_FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME_FOLDER WINDOW_FOLDER\n", argv[0]);
         return 2;
     }
     QuietOffscreenPlatform();
     QApplication application(argc, argv);
-    const bool core = WriteEpisodes<CorePlay, CoreGenerator, CoreEvent>(
-        argv[1], 16, 600, WriteCoreEvent,
-        [](ByteReader& in, const CorePlay&) { return ReadCoreEvent(in); });
+    const bool game = WriteEpisodes<GamePlay, GameGenerator, GameEvent>(
+        argv[1], 16, 600, WriteGameEvent,
+        [](ByteReader& in, const GamePlay&) { return ReadGameEvent(in); });
     const bool window = WriteEpisodes<WindowPlay, WindowGenerator, WindowEvent>(
         argv[2], 16, 600, WriteWindowEvent, [](ByteReader& in, const WindowPlay& play) {
             return ReadWindowEvent(in, play.Image1(), play.Image2());
         });
-    return core && window ? 0 : 1;
+    return game && window ? 0 : 1;
 }

@@ -13,8 +13,8 @@ Holder HolderOf(Side side)
     return side == Side::Player ? Holder::Player : Holder::Computer;
 }
 
-// The board of a holder, or none.
-std::optional<Side> BoardOf(Holder holder)
+// The side whose board a holder holds, or none.
+std::optional<Side> SideOf(Holder holder)
 {
     switch (holder) {
     case Holder::Player: return Side::Player;
@@ -87,7 +87,7 @@ void PointerRules::FlushInto(Deliveries& out)
 void PointerRules::MoveInto(Deliveries& out, PixelPoint at)
 {
     LoseHolderWithoutArea();
-    if (const std::optional<Side> side = BoardOf(Target(at))) {
+    if (const std::optional<Side> side = SideOf(Target(at))) {
         out.Add(At(Delivery::Kind::Move, *side, 0, at));
     }
 }
@@ -100,14 +100,14 @@ void PointerRules::PressInto(Deliveries& out, Buttons button, PixelPoint at)
     if (button == LeftButton && holder_ == Holder::LeftUp) {
         holder_ = target;
     }
-    if (const std::optional<Side> side = BoardOf(target)) {
+    if (const std::optional<Side> side = SideOf(target)) {
         out.Add(At(Delivery::Kind::Press, *side, button, at));
     }
 }
 
 void PointerRules::LoseHolderWithoutArea()
 {
-    const std::optional<Side> held = BoardOf(holder_);
+    const std::optional<Side> held = SideOf(holder_);
     if (held && areaOf_(*held).Empty()) {
         holder_ = Holder::LeftUp;
     }

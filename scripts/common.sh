@@ -94,12 +94,11 @@ run_logged() {
 
 # Installs the named Debian packages that dpkg does not report as installed.
 ensure_packages() {
-  local missing=()
-  local pkg
+  local missing=() installed pkg
+  # One query for all of them: a name dpkg does not know is simply missing from its answer.
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ install ok installed$/ { print $1 }') || true
   for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$pkg")
-    fi
+    grep -qxF "$pkg" <<<"$installed" || missing+=("$pkg")
   done
   if [ ${#missing[@]} -eq 0 ]; then
     step packages "the $# needed are installed"
@@ -137,10 +136,11 @@ install_missing() {
 }
 
 # The configure and the build step of configure preset $2 of CMakePresets.json in the project $1 (the
-# clone), in the preset's build folder; a second run with nothing changed rebuilds nothing. Their output
-# goes to configure.log and build.log in the folder's logs/.
+# clone), in the preset's build folder, building build target $3 (all when not given); a second run with
+# nothing changed rebuilds nothing. Their output goes to configure.log and build.log in the folder's logs/.
+# The build folder in REPLY.
 configure_and_build() {
-  local source=$1 preset=$2 build shown
+  local source=$1 preset=$2 target=${3:-all} build shown
   preset_folder "$source" "$preset" || return
   build=$REPLY
   forget_moved_build "$build"
@@ -148,10 +148,12 @@ configure_and_build() {
   shown=$REPLY
   step configure "$shown/ by the preset $preset"
   run_logged configure "$build/logs/configure.log" cmake -S "$source" --preset "$preset" || return
+  [ "$target" = all ] || shown="$target in $shown"
   step build "$shown/ with $(nproc) jobs"
   # CMake looks for a build preset in the current folder only.
   run_logged build "$build/logs/build.log" \
-    env -C "$source" cmake --build --preset "$preset" --parallel "$(nproc)" || return
+    env -C "$source" cmake --build --preset "$preset" --target "$target" --parallel "$(nproc)" || return
+  REPLY=$build
 }
 
 # The build folder of configure preset $2 of the project $1, in REPLY. Where it cannot be told (no such
@@ -216,6 +218,18 @@ failure_reason() {
   [ -n "$reason" ] || reason=$(grep -m1 '^CPack Error: ' <<<"$output" | sed 's/^CPack Error: //') || true
   [ -n "$reason" ] || reason=$(tail -n1 <<<"$output")
   printf '%s' "$reason"
+}
+
+# The tests labelled $3 alone, in the build of configure preset $2 of the project $1, after building only
+# build target $4 there (the programs those tests run, or all); further arguments go to CTest: the quick
+# loop for a change to one layer.
+test_layer() {
+  local source=$1 preset=$2 label=$3 target=$4
+  shift 4
+  configure_and_build "$source" "$preset" "$target" || return
+  shown_path "$REPLY"
+  step tests "the tests labelled $label, in $REPLY/"
+  (cd "$source" && ctest --preset "$preset" --parallel "$(nproc)" -L "^$label\$" "$@")
 }
 
 # Builds the tests of the code a second time, with AddressSanitizer, LeakSanitizer and

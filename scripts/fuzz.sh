@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Fuzzes the rules (core) or the main window (window) with libFuzzer for a given time.
-#   scripts/fuzz.sh core|window [SECONDS] [LIBFUZZER_OPTION...]
+# Fuzzes the rules (game) or the main window (window) with libFuzzer for a given time.
+#   scripts/fuzz.sh game|window [SECONDS] [LIBFUZZER_OPTION...]
 # Builds with clang into build-fuzz/, grows build-fuzz/corpus-TARGET/ from the seed corpus in
 # fuzz/corpus/TARGET/, and leaves any crashing input as build-fuzz/crash-*; its report lists the
 # events, which "build/tests/random/TARGET_random --replay FILE" replays and shrinks.
@@ -11,10 +11,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/common.sh"
 
-target=${1:?usage: scripts/fuzz.sh core|window [SECONDS] [LIBFUZZER_OPTION...]}
+target=${1:?usage: scripts/fuzz.sh game|window [SECONDS] [LIBFUZZER_OPTION...]}
 seconds=${2:-60}
 shift $(($# >= 2 ? 2 : 1))
-case $target in core | window) ;; *) echo "unknown target '$target': core or window" >&2; exit 2 ;; esac
+case $target in game | window) ;; *) echo "unknown target '$target': game or window" >&2; exit 2 ;; esac
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 CC=clang-$CLANG_VERSION CXX=clang++-$CLANG_VERSION cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -368,15 +368,11 @@ BoardImage* BoardAccessibility::Image(Side side) const
     return images_[IndexOf(side)];
 }
 
-const Board& BoardAccessibility::BoardOf(Side side) const
-{
-    return side == Side::Player ? state_.PlayerBoard : state_.ComputerBoard;
-}
-
 // The player reads their own board as its owner, the computer's as its opponent.
 CellStatus BoardAccessibility::Status(Side side, int x, int y) const
 {
-    return StatusOf(BoardOf(side), x, y, side == Side::Player ? Reader::Owner : Reader::Opponent);
+    return StatusOf(BoardOf(state_, side), x, y,
+                    side == Side::Player ? Reader::Owner : Reader::Opponent);
 }
 
 QString BoardAccessibility::BoardName(Side side) const
@@ -388,7 +384,7 @@ QString BoardAccessibility::BoardName(Side side) const
 QString BoardAccessibility::BoardDescription(Side side) const
 {
     const bool player = side == Side::Player;
-    const Board& board = BoardOf(side);
+    const Board& board = BoardOf(state_, side);
     const FleetCount fleet = CountFleet(board);
     if (state_.ShipStage >= 0) {
         return player ? QStringLiteral("Расставлено кораблей: %1 из 10").arg(fleet.ships)

@@ -51,7 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const Board& BoardOf(Side side) const;
     bool Listening() const;
     void Deliver(QAccessibleEvent& event);
 

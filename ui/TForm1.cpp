@@ -25,6 +25,7 @@
 #include "PixelArt.h"
 #include "PointerRouter.h"
 #include "ScreenFit.h"
+#include "Title.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
       showMessage_([this](const QString& text) { MessageBox::ShowMessage(text, this); })
 {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Залпорама"));
+    setWindowTitle(GameTitle());
     setWindowIcon(PixelArt::WindowIcon());
 
     // Before the controls, whose interfaces Qt makes as they are made.

@@ -4,7 +4,10 @@
 # Sourced by the test scripts, which run under "set -eu -o pipefail". E2E_KEEP=1 keeps the screenshots of a pass.
 # shellcheck disable=SC2034  # the constants and E2E_KINDS are for the scripts that source this file
 
-readonly E2E_TITLE='Залпорама'
+# The window's title, read where the build sets it.
+E2E_TITLE=$(sed -n 's/^set(ZALPORAMA_TITLE "\(.*\)")$/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+[ -n "$E2E_TITLE" ] || { echo "FAIL: no ZALPORAMA_TITLE in the top CMakeLists.txt" >&2; exit 1; }
+readonly E2E_TITLE
 readonly E2E_CLIENT_W=483 E2E_CLIENT_H=257
 # Top-left pixel of each board image in client coordinates (panel origin plus the image's place in it).
 readonly E2E_PLAYER_X=22 E2E_PLAYER_Y=32

@@ -258,20 +258,20 @@ done
 # The box is heard after the board's last word: an alert named by the title and described by the message.
 await_event "$before" "$LOST" "the loss told on the player's board"
 LOSS_TEXT='Извините но вы проиграли\.\\nПопробуйте с игратьещё раз!'
-await_event "$last" "^${SHOWING}alert$T${T}Залпорама$T$LOSS_TEXT${T}1$T" "the loss box showing, after the board's word"
+await_event "$last" "^${SHOWING}alert$T${T}$E2E_TITLE$T$LOSS_TEXT${T}1$T" "the loss box showing, after the board's word"
 
 # Closes the game's message box with key $1, once the box is read as an alert with its text and its button.
 close_box() {
   local box w
   "$python" "$reader" read "$E2E_APP_PID" >"$E2E_TMP/read-box"
-  grep -q -E "^alert${T}Залпорама$T$2${T}1$T.*OK" "$E2E_TMP/read-box" ||
+  grep -q -E "^alert${T}$E2E_TITLE$T$2${T}1$T.*OK" "$E2E_TMP/read-box" ||
     e2e_fail "the box does not read as a showing alert with its message and OK:" "$(grep '^alert' "$E2E_TMP/read-box")"
   for w in $(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null); do
     [ "$w" = "$E2E_WID" ] || box=$w
   done
   [ -n "${box-}" ] || e2e_fail "the alert is read, yet no box window is visible"
   timeout "$E2E_COMMAND_TIMEOUT" xdotool windowfocus --sync "$box" key "$1" || e2e_fail "could not close the box"
-  await_event "$last" "^${SHOWING}alert$T${T}Залпорама$T.*${T}0$T" "the box hidden"
+  await_event "$last" "^${SHOWING}alert$T${T}$E2E_TITLE$T.*${T}0$T" "the box hidden"
 }
 close_box Escape "$LOSS_TEXT"
 e2e_until read-after-loss check_read_as_shown battle
@@ -299,7 +299,7 @@ for cell in "${won_shots[@]}"; do
 done
 await_event "$before" "$WON" "the win told on the computer's board"
 WIN_TEXT='Поздравляю!\\nВы победили\.'
-await_event "$last" "^${SHOWING}alert$T${T}Залпорама$T$WIN_TEXT${T}1$T" "the win box showing, after the board's word"
+await_event "$last" "^${SHOWING}alert$T${T}$E2E_TITLE$T$WIN_TEXT${T}1$T" "the win box showing, after the board's word"
 close_box Return "$WIN_TEXT"
 e2e_until read-after-win check_read_as_shown battle
 cp "$E2E_TMP/read-battle-$((E2E_SHOT_COUNT - 1))" "$E2E_TMP/tree-after-win"

@@ -13,12 +13,18 @@ source_dir=${1:?usage: script_steps.sh SOURCE_DIR}
 clone=$tmp/clone
 mkdir -p "$clone/scripts" "$tmp/bin"
 cp "$source_dir/scripts/common.sh" "$source_dir/scripts/preset-folder.cmake" "$clone/scripts/"
-# dpkg-query reports the packages named in $INSTALLED; apt-get talks as much as a first install
-# does and exits with $APT_STATUS; sudo runs the command as it is.
+# dpkg-query -W -f=FORMAT PACKAGE... reports those of the packages named in $INSTALLED, one line each in
+# the format that ensure_packages asks for, and fails as dpkg-query does when it knows some not; apt-get
+# talks as much as a first install does and exits with $APT_STATUS; sudo runs the command as it is.
 cat >"$tmp/bin/dpkg-query" <<'EOF'
 #!/bin/sh
-for pkg; do :; done
-case " $INSTALLED " in *" $pkg "*) printf 'install ok installed' ;; *) exit 1 ;; esac
+[ "$1" = -W ] && [ "$2" = '-f=${Package} ${Status}\n' ] || { echo "dpkg-query stub: unexpected $*" >&2; exit 2; }
+shift 2
+status=0
+for pkg; do
+  case " $INSTALLED " in *" $pkg "*) printf '%s install ok installed\n' "$pkg" ;; *) status=1 ;; esac
+done
+exit "$status"
 EOF
 cat >"$tmp/bin/apt-get" <<'EOF'
 #!/bin/sh

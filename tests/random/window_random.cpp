@@ -5,13 +5,14 @@
 #include <QApplication>
 
 #include "PlayMain.h"
+#include "Title.h"
 #include "WindowPlay.h"
 
 int main(int argc, char** argv)
 {
     QuietOffscreenPlatform();
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Залпорама"));
+    QApplication::setApplicationDisplayName(GameTitle());
     const PlayOptions options = ParsePlayOptions(argc, argv);
     return RunPlay<WindowPlay, WindowGenerator, WindowEvent>("window_random", options);
 }

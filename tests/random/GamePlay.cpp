@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// CorePlay.cpp: the handlers called as the events say, then every invariant.
-#include "CorePlay.h"
+// GamePlay.cpp: the handlers called as the events say, then every invariant.
+#include "GamePlay.h"
 
 #include <climits>
 #include <sstream>
@@ -22,7 +22,7 @@ const char* ButtonName(TMouseButton button)
 
 }  // namespace
 
-std::string CoreEvent::Text() const
+std::string GameEvent::Text() const
 {
     const std::string at = std::to_string(x) + "," + std::to_string(y);
     switch (kind) {
@@ -34,12 +34,12 @@ std::string CoreEvent::Text() const
     return {};
 }
 
-std::optional<CoreEvent> CoreEvent::Parse(const std::string& line)
+std::optional<GameEvent> GameEvent::Parse(const std::string& line)
 {
     std::istringstream in(line);
     std::string word;
     in >> word;
-    CoreEvent e;
+    GameEvent e;
     if (word == "newgame") {
         e.kind = Kind::NewGame;
         return e;
@@ -69,7 +69,7 @@ std::optional<CoreEvent> CoreEvent::Parse(const std::string& line)
     return e;
 }
 
-CorePlay::CorePlay(std::uint64_t seed)
+GamePlay::GamePlay(std::uint64_t seed)
     : view_([this](const std::string& rule, const std::string& detail) {
           faults_.push_back({rule, detail});
       }),
@@ -79,15 +79,15 @@ CorePlay::CorePlay(std::uint64_t seed)
     game_.FormCreate();
 }
 
-std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
+std::vector<Violation> GamePlay::Apply(const GameEvent& event)
 {
     const GameState before = state_;
     EventEffects effects;
     switch (event.kind) {
-    case CoreEvent::Kind::Move: game_.rastkor(event.x, event.y); break;
-    case CoreEvent::Kind::Press: game_.nash(event.button, event.x, event.y); break;
-    case CoreEvent::Kind::Shot: game_.vistrel(event.x, event.y); break;
-    case CoreEvent::Kind::NewGame:
+    case GameEvent::Kind::Move: game_.rastkor(event.x, event.y); break;
+    case GameEvent::Kind::Press: game_.nash(event.button, event.x, event.y); break;
+    case GameEvent::Kind::Shot: game_.vistrel(event.x, event.y); break;
+    case GameEvent::Kind::NewGame:
         game_.N2Click();
         effects.newGame = true;
         ++games_;
@@ -110,7 +110,7 @@ std::vector<Violation> CorePlay::Apply(const CoreEvent& event)
 }
 
 // Mostly on the boards, often just beside them, sometimes anywhere an int can reach.
-int CoreGenerator::Coordinate()
+int GameGenerator::Coordinate()
 {
     switch (rng_.Weighted({50, 30, 12, 8})) {
     case 0: return rng_.Between(0, 199);
@@ -122,21 +122,21 @@ int CoreGenerator::Coordinate()
     }
 }
 
-CoreEvent CoreGenerator::Noise()
+GameEvent GameGenerator::Noise()
 {
-    CoreEvent e;
-    e.kind = static_cast<CoreEvent::Kind>(rng_.Weighted({50, 28, 20, 2}));
+    GameEvent e;
+    e.kind = static_cast<GameEvent::Kind>(rng_.Weighted({50, 28, 20, 2}));
     e.button = static_cast<TMouseButton>(rng_.Below(3));
     e.x = Coordinate();
     e.y = Coordinate();
     return e;
 }
 
-CoreEvent CoreGenerator::Next(const CorePlay& play)
+GameEvent GameGenerator::Next(const GamePlay& play)
 {
     if (queue_.empty()) {
         const Intent intent = planner_.Next(play.State(), play.Games());
-        using K = CoreEvent::Kind;
+        using K = GameEvent::Kind;
         switch (intent.kind) {
         case Intent::Kind::Noise: queue_.push_back(Noise()); break;
         case Intent::Kind::NewGame: queue_.push_back({K::NewGame}); break;
@@ -159,7 +159,7 @@ CoreEvent CoreGenerator::Next(const CorePlay& play)
         }
         }
     }
-    const CoreEvent next = queue_.back();
+    const GameEvent next = queue_.back();
     queue_.pop_back();
     return next;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// CorePlay.h: random play straight at the rules' handlers, with any position and any button in
+// GamePlay.h: random play straight at the rules' handlers, with any position and any button in
 // any phase, as a faulty window might send them; the pictures land on real pixel surfaces,
 // painted by the game's own painting class.
 #pragma once
@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "BoardCanvasesView.h"
 #include "Game.h"
 #include "GameState.h"
 #include "Invariants.h"
 #include "Planner.h"
 #include "Random.h"
 #include "Rng.h"
-#include "SurfaceView.h"
 
-struct CoreEvent {
+struct GameEvent {
     enum class Kind { Move, Press, Shot, NewGame };
     Kind kind = Kind::Move;
     TMouseButton button = TMouseButton::mbLeft;
@@ -29,15 +29,15 @@ struct CoreEvent {
 
     // "move 12,-40", "press mbRight 30,30", "shot 199,0", "newgame"
     std::string Text() const;
-    static std::optional<CoreEvent> Parse(const std::string& line);
+    static std::optional<GameEvent> Parse(const std::string& line);
 };
 
 // One game core from its start-up, fed one event at a time.
-class CorePlay {
+class GamePlay {
 public:
-    explicit CorePlay(std::uint64_t seed);
+    explicit GamePlay(std::uint64_t seed);
 
-    std::vector<Violation> Apply(const CoreEvent& event);
+    std::vector<Violation> Apply(const GameEvent& event);
 
     const GameState& State() const { return state_; }
     int Games() const { return games_; }
@@ -48,25 +48,25 @@ public:
 private:
     GameState state_;
     std::vector<Violation> faults_;  // the view's, since the last event
-    SurfaceView view_;
+    BoardCanvasesView view_;
     TwisterRandom random_;
     Game game_;
     int games_ = 0;
 };
 
 // Stray input and the planner's intents, as handler calls.
-class CoreGenerator {
+class GameGenerator {
 public:
-    explicit CoreGenerator(std::uint64_t seed) : rng_(seed), planner_(rng_) {}
+    explicit GameGenerator(std::uint64_t seed) : rng_(seed), planner_(rng_) {}
 
-    CoreEvent Next(const CorePlay& play);
+    GameEvent Next(const GamePlay& play);
 
 private:
     int Coordinate();
-    CoreEvent Noise();
+    GameEvent Noise();
     int InCell(int cell) { return 20 * (cell - 1) + rng_.Below(20); }
 
     Rng rng_;
     Planner planner_;
-    std::vector<CoreEvent> queue_;
+    std::vector<GameEvent> queue_;
 };

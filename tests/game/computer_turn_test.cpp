@@ -10,6 +10,7 @@
 
 #include "FleetRules.h"
 #include "Game.h"
+#include "GameProbe.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -49,8 +50,8 @@ protected:
             s.PlayerBoard.set(c.x, c.y, CellShip);
         }
         s.ComputerBoard.set(10, 10, CellShip);
-        game.RepaintShips();
-        game.RevealComputerBoard();
+        GameProbe::RepaintShips(game);
+        GameProbe::RevealComputerBoard(game);
         view.Forget();
         random.JournalTo(&view.log);
     }
@@ -68,7 +69,7 @@ TEST_F(ComputerTurn, ThreeHitsThenAMissRepaintAfterEveryDraw)
     random.Append(
         {7, 0, 4, 4, 7, 0, 7, 1, 0, 0});  // (8,1), (5,5), (8,1) again, (8,2), then water at (1,1)
 
-    game.ComputerTurn();
+    GameProbe::ComputerTurn(game);
 
     EXPECT_EQ(view.log,
               Joined({Draw(8, 1), Wounded(8, 1), Draw(5, 5), Sunk(5, 5), Wounded(8, 1), Draw(8, 1),
@@ -90,7 +91,7 @@ TEST_F(ComputerTurn, WoundedDeckShowsAYellowCrossOverTheGreyDeck)
 {
     random.Append({7, 1, 2, 2});  // (8,2), then water at (3,3)
 
-    game.ComputerTurn();
+    GameProbe::ComputerTurn(game);
 
     EXPECT_EQ(view.Look(PlayerCanvas, 8, 2), "fill clGray cross clYellow");
     EXPECT_EQ(view.Look(PlayerCanvas, 8, 1), "fill clGray");
@@ -121,7 +122,7 @@ TEST_P(ComputerTurnNoChange, DrawChangesNothingAndTheTurnGoesOn)
     s.PlayerBoard.set(10, 1, CellMiss);
     random.Append({2, 2, 9, 9});  // (3,3), then water at (10,10)
 
-    game.ComputerTurn();
+    GameProbe::ComputerTurn(game);
 
     EXPECT_EQ(s.PlayerBoard.at(3, 3), GetParam().code);
     const std::vector<std::string>& look = GetParam().look;
@@ -152,7 +153,7 @@ TEST_F(ComputerTurn, LossEndsTheGameAfterTheTurnsMissThenTellsIt)
         missWhileShown = view.Look(PlayerCanvas, 2, 2);
     };
 
-    game.ComputerTurn();
+    GameProbe::ComputerTurn(game);
 
     EXPECT_EQ(view.log, Joined({Draw(5, 5),
                                 Sunk(3, 8),
@@ -213,7 +214,7 @@ TEST_F(ComputerTurn, BoardWithNothingLeftToShootEndsTheTurn)
     const Board before = s.PlayerBoard;
     random.AllowUnscripted();
 
-    game.ComputerTurn();
+    GameProbe::ComputerTurn(game);
 
     EXPECT_EQ(s.PlayerBoard, before);
     EXPECT_LT(random.asked.size(), 10000u);
@@ -231,7 +232,7 @@ TEST_F(ComputerTurn, BoardWithDecksButNoWaterEndsOnceTheyAreHit)
     });
     random.AllowUnscripted();
 
-    game.ComputerTurn();
+    GameProbe::ComputerTurn(game);
 
     EXPECT_EQ(CountCode(s.PlayerBoard, CellHit), 4);
     EXPECT_EQ(CountCode(s.PlayerBoard, CellMiss), 96);
@@ -256,7 +257,7 @@ TEST(ComputerTurns, EveryTurnAddsExactlyOneMissUntilTheFleetIsGone)
     int turns = 0;
     while (!s.GameOver && turns < 80) {
         const Board before = s.PlayerBoard;
-        game.ComputerTurn();
+        GameProbe::ComputerTurn(game);
         ++turns;
 
         SCOPED_TRACE("turn " + std::to_string(turns));

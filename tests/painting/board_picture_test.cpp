@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "BoardCanvasesView.h"
 #include "FleetRules.h"
 #include "Game.h"
 #include "GameState.h"
 #include "Picture.h"
 #include "ScriptedRandom.h"
 #include "SurfaceProbe.h"
-#include "SurfaceView.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::function<CellLook(int, int)> GridWith(std::vector<Marked> marked, TColor ba
 // The computer's fleets are drawn freely; its shots are queued by each test.
 struct BoardPictures : ::testing::Test {
     GameState state;
-    SurfaceView view{[](const std::string& rule, const std::string& detail) {
+    BoardCanvasesView view{[](const std::string& rule, const std::string& detail) {
         ADD_FAILURE() << rule << ": " << detail;
     }};
     ScriptedRandom random;

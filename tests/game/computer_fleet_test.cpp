@@ -12,6 +12,7 @@
 
 #include "FleetRules.h"
 #include "Game.h"
+#include "GameProbe.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 
@@ -41,7 +42,7 @@ TEST(ComputerFleet, EverySeedGivesALegalFleet)
         GameState s;
         Game g(s, view, random);
         random.Randomize();
-        g.PlaceComputerFleet();
+        GameProbe::PlaceComputerFleet(g);
 
         SCOPED_TRACE("seed " + std::to_string(seed));
         ASSERT_EQ(FleetFault(s.ComputerBoard, 10), "");
@@ -123,7 +124,7 @@ TEST(ComputerFleet, DrawsOriginThenAxisAndOnlyAnOriginForOneDecks)
     ScriptedRandom random(KnownFleetDraws(0));
     Game game(s, view, random);
 
-    game.PlaceComputerFleet();
+    GameProbe::PlaceComputerFleet(game);
 
     EXPECT_EQ(s.ComputerBoard, BoardWith(KnownFleetCells(0)));
     EXPECT_EQ(random.Remaining(), 0u);
@@ -183,7 +184,7 @@ TEST_P(FourDeckShip, RunsByTheDirectionAndAxisRules)
     ScriptedRandom random(Script(c.draw, 4));
     Game game(s, view, random);
 
-    game.PlaceComputerFleet();
+    GameProbe::PlaceComputerFleet(game);
 
     EXPECT_EQ(s.ComputerBoard, BoardWith(c.cells));
     EXPECT_EQ(s.RandDir, c.randDir);
@@ -275,7 +276,7 @@ TEST_P(ShortShip, RunsByItsQuarterAndIsAcceptedOnlyWithAFreeBlock)
     }
     Game game(s, view, random);
 
-    game.PlaceComputerFleet();
+    GameProbe::PlaceComputerFleet(game);
 
     std::vector<Cell> expected = FourCells(c.four);
     for (const Cell cell : accepted ? c.cells : FallbackCells(c.length)) {

@@ -8,6 +8,7 @@
 
 #include "FleetRules.h"
 #include "Game.h"
+#include "GameProbe.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -19,7 +20,7 @@ struct Coded {
     CellCode code;
 };
 
-Board BoardOf(const std::vector<Coded>& cells)
+Board BoardWith(const std::vector<Coded>& cells)
 {
     Board board;
     for (const Coded& c : cells) {
@@ -59,7 +60,7 @@ protected:
         for (const Cell c : {Cell{1, 1}, Cell{5, 5}, Cell{5, 6}}) {
             s.PlayerBoard.set(c.x, c.y, CellShip);
         }
-        game.RevealComputerBoard();
+        GameProbe::RevealComputerBoard(game);
         view.Forget();
         random.JournalTo(&view.log);
     }
@@ -266,7 +267,7 @@ class ShipSunkCase : public ::testing::TestWithParam<SunkCase> {};
 // deck wounded.
 TEST_P(ShipSunkCase, LooksAlongTheRowAndColumnOverHitDecks)
 {
-    Board board = BoardOf(GetParam().around);
+    Board board = BoardWith(GetParam().around);
     board.set(5, 5, CellHit);
 
     EXPECT_EQ(ShipSunk(board, 5, 5), GetParam().sunk);
@@ -276,20 +277,20 @@ constexpr CellCode S = CellShip;
 constexpr CellCode X = CellHit;
 
 INSTANTIATE_TEST_SUITE_P(
-    TwelveConditions, ShipSunkCase,
+    Wounded, ShipSunkCase,
     ::testing::Values(
-        SunkCase{"C1_ShipRight", {{{6, 5}, S}}, false},
-        SunkCase{"C2_ShipBelow", {{{5, 6}, S}}, false},
-        SunkCase{"C3_ShipLeft", {{{4, 5}, S}}, false},
-        SunkCase{"C4_ShipAbove", {{{5, 4}, S}}, false},
-        SunkCase{"C5_HitThenShipRight", {{{6, 5}, X}, {{7, 5}, S}}, false},
-        SunkCase{"C6_HitThenShipBelow", {{{5, 6}, X}, {{5, 7}, S}}, false},
-        SunkCase{"C7_HitThenShipLeft", {{{4, 5}, X}, {{3, 5}, S}}, false},
-        SunkCase{"C8_HitThenShipAbove", {{{5, 4}, X}, {{5, 3}, S}}, false},
-        SunkCase{"C9_TwoHitsThenShipRight", {{{6, 5}, X}, {{7, 5}, X}, {{8, 5}, S}}, false},
-        SunkCase{"C10_TwoHitsThenShipBelow", {{{5, 6}, X}, {{5, 7}, X}, {{5, 8}, S}}, false},
-        SunkCase{"C11_TwoHitsThenShipLeft", {{{4, 5}, X}, {{3, 5}, X}, {{2, 5}, S}}, false},
-        SunkCase{"C12_TwoHitsThenShipAbove", {{{5, 4}, X}, {{5, 3}, X}, {{5, 2}, S}}, false}),
+        SunkCase{"IntactDeckRight", {{{6, 5}, S}}, false},
+        SunkCase{"IntactDeckBelow", {{{5, 6}, S}}, false},
+        SunkCase{"IntactDeckLeft", {{{4, 5}, S}}, false},
+        SunkCase{"IntactDeckAbove", {{{5, 4}, S}}, false},
+        SunkCase{"IntactDeckRightBeyondAHit", {{{6, 5}, X}, {{7, 5}, S}}, false},
+        SunkCase{"IntactDeckBelowBeyondAHit", {{{5, 6}, X}, {{5, 7}, S}}, false},
+        SunkCase{"IntactDeckLeftBeyondAHit", {{{4, 5}, X}, {{3, 5}, S}}, false},
+        SunkCase{"IntactDeckAboveBeyondAHit", {{{5, 4}, X}, {{5, 3}, S}}, false},
+        SunkCase{"IntactDeckRightBeyondTwoHits", {{{6, 5}, X}, {{7, 5}, X}, {{8, 5}, S}}, false},
+        SunkCase{"IntactDeckBelowBeyondTwoHits", {{{5, 6}, X}, {{5, 7}, X}, {{5, 8}, S}}, false},
+        SunkCase{"IntactDeckLeftBeyondTwoHits", {{{4, 5}, X}, {{3, 5}, X}, {{2, 5}, S}}, false},
+        SunkCase{"IntactDeckAboveBeyondTwoHits", {{{5, 4}, X}, {{5, 3}, X}, {{5, 2}, S}}, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,7 +325,7 @@ class ShipSunkAtTheEdge : public ::testing::TestWithParam<EdgeCase> {};
 // the margin as stored.
 TEST_P(ShipSunkAtTheEdge, ReadsOutsideAsWaterAndTheMarginAsStored)
 {
-    Board board = BoardOf(GetParam().cells);
+    Board board = BoardWith(GetParam().cells);
     // Decks where a wrapped index past row 1 of column 2 would land: column 1, rows 12 to 14.
     board.set(1, 12, CellShip);
     board.set(1, 13, CellShip);
@@ -382,7 +383,7 @@ TEST_P(EdgeShipShots, StaysWoundedUntilTheLastDeck)
     RecordingView view;
     ScriptedRandom random;
     Game game(s, view, random);
-    game.RevealComputerBoard();
+    GameProbe::RevealComputerBoard(game);
 
     const auto& decks = GetParam().decks;
     for (std::size_t i = 0; i < decks.size(); ++i) {
@@ -425,7 +426,7 @@ class FleetDestroyedCase : public ::testing::TestWithParam<FleetCase> {};
 // at.
 TEST_P(FleetDestroyedCase, CountsOnlyIntactDecksOfThePlayingArea)
 {
-    EXPECT_EQ(FleetDestroyed(BoardOf(GetParam().cells)), GetParam().destroyed);
+    EXPECT_EQ(FleetDestroyed(BoardWith(GetParam().cells)), GetParam().destroyed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

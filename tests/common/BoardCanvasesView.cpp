@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SurfaceView.cpp: the images' sizes as the rules set them, and the checks of each surface's
+// BoardCanvasesView.cpp: the images' sizes as the rules set them, and the checks of each surface's
 // first use and of each cell painted.
-#include "SurfaceView.h"
+#include "BoardCanvasesView.h"
 
 #include <utility>
 
 #include "Board.h"
 #include "Geometry.h"
 
-SurfaceView::SurfaceView(FaultHandler onFault) : onFault_(std::move(onFault)), canvases_(Hooks()) {}
+BoardCanvasesView::BoardCanvasesView(FaultHandler onFault)
+    : onFault_(std::move(onFault)), canvases_(Hooks())
+{
+}
 
-BoardCanvases::Hooks SurfaceView::Hooks()
+BoardCanvases::Hooks BoardCanvasesView::Hooks()
 {
     return {
         [this](Side side) {
@@ -37,14 +40,14 @@ BoardCanvases::Hooks SurfaceView::Hooks()
     };
 }
 
-void SurfaceView::Fault(const std::string& rule, const std::string& detail) const
+void BoardCanvasesView::Fault(const std::string& rule, const std::string& detail) const
 {
     if (onFault_) {
         onFault_(rule, detail);
     }
 }
 
-int SurfaceView::Height(Control control) const
+int BoardCanvasesView::Height(Control control) const
 {
     if (control == Control::Image2) {
         return image2_.height;
@@ -53,12 +56,12 @@ int SurfaceView::Height(Control control) const
     return found == heights_.end() ? -1 : found->second;
 }
 
-std::vector<std::string> SurfaceView::TakeMessages()
+std::vector<std::string> BoardCanvasesView::TakeMessages()
 {
     return std::exchange(messages_, {});
 }
 
-void SurfaceView::SetHeight(Control control, int height)
+void BoardCanvasesView::SetHeight(Control control, int height)
 {
     if (control == Control::Image2) {
         image2_.height = height;
@@ -67,16 +70,16 @@ void SurfaceView::SetHeight(Control control, int height)
     }
 }
 
-void SurfaceView::SetWidth(Control control, int width)
+void BoardCanvasesView::SetWidth(Control control, int width)
 {
     if (control == Control::Image2) {
         image2_.width = width;
     }
 }
 
-void SurfaceView::SetCaption(Control, const std::string&) {}
+void BoardCanvasesView::SetCaption(Control, const std::string&) {}
 
-void SurfaceView::ShowMessage(const std::string& text)
+void BoardCanvasesView::ShowMessage(const std::string& text)
 {
     messages_.push_back(text);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "GameProbe.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "TestHelpers.h"
@@ -116,7 +117,7 @@ TEST_P(ShipFitsCase, DecidesByTheBoundAndTheExaminedCells)
     ScriptedRandom random;
     Game game(s, view, random);
 
-    EXPECT_EQ(game.ShipFits(), c.fits);
+    EXPECT_EQ(GameProbe::ShipFits(game), c.fits);
     EXPECT_EQ(s.PlayerBoard, before);
     EXPECT_TRUE(view.log.empty());
 }
@@ -298,7 +299,7 @@ TEST(AdvanceStage, TenPlacementsRunThroughTheFleet)
 
     int placement = 0;
     for (const Row& row : rows) {
-        game.AdvanceStage();
+        GameProbe::AdvanceStage(game);
         SCOPED_TRACE("placement " + std::to_string(++placement));
         EXPECT_EQ(s.ShipStage, row.stage);
         EXPECT_EQ(s.ThreeDeckCountdown, row.three);

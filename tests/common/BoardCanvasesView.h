@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SurfaceView.h: the rules' whole view without a window: the game's own painting class over two
-// pixel surfaces, and the controls and the messages recorded. What the window could not show
+// BoardCanvasesView.h: the rules' whole view without a window: the game's own painting class over
+// two pixel surfaces, and the controls and the messages recorded. What the window could not show
 // right (a surface made before its image is 200 × 200, a primitive off the board) is a fault.
 #pragma once
 
@@ -15,13 +15,13 @@
 #include "GameView.h"
 #include "PixelSurface.h"
 
-class SurfaceView final : public ControlView {
+class BoardCanvasesView final : public ControlView {
 public:
     // The same short rule for every instance of one fault, and where it happened.
     using FaultHandler = std::function<void(const std::string& rule, const std::string& detail)>;
 
     // Faults go nowhere without a handler.
-    explicit SurfaceView(FaultHandler onFault = {});
+    explicit BoardCanvasesView(FaultHandler onFault = {});
 
     // The painting half, to hand to the rules with this view.
     BoardCanvases& Canvases() { return canvases_; }

@@ -9,6 +9,7 @@
 
 #include "Patience.h"
 #include "TForm1.h"
+#include "Title.h"
 #include "WindowTest.h"
 
 namespace {
@@ -115,7 +116,7 @@ private slots:
     // The window has its caption, place and fixed size, with the client area below the menu.
     void windowFrame()
     {
-        QCOMPARE(w_->form.windowTitle(), QStringLiteral("Залпорама"));
+        QCOMPARE(w_->form.windowTitle(), GameTitle());
         QCOMPARE(w_->form.pos(), QPoint(273, 141));
         QCOMPARE(w_->form.centralWidget()->size(), QSize(483, 257));
         QCOMPARE(w_->form.centralWidget()->y(), w_->form.menuBar()->height());

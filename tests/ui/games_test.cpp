@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "ModalBoxWait.h"
 #include "TForm1.h"
+#include "Title.h"
 #include "WindowTest.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
     GamesTest() : WindowTest(2025) {}
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Залпорама")); }
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(GameTitle()); }
 
     // Firing at every deck of the computer's fleet wins; the computer never fires; then all stops.
     void playToWin()
@@ -130,7 +131,7 @@ private slots:
             w_->driver.ClickComputerCell(deck.x(), deck.y());
         }
         QVERIFY2(box.Answered(), qPrintable(box.Fault()));
-        QCOMPARE(caption, QStringLiteral("Залпорама"));
+        QCOMPARE(caption, GameTitle());
         QCOMPARE(text, QStringLiteral("Поздравляю!\nВы победили."));
         QCOMPARE(buttons, 1);
         QVERIFY(State().GameOver);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ShipTests.cpp: the sunk test of a hit deck and the test of a destroyed fleet.
-#include "Game.h"
+// Sinking.cpp: the sunk test of a hit deck and the test of a destroyed fleet.
+#include "Sinking.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "Patience.h"
 #include "TForm1.h"
+#include "Title.h"
 #include "WindowDriver.h"
 #include "WindowTest.h"
 
@@ -82,7 +83,7 @@ public:
     AccessibilityTest() : WindowTest(4242) {}
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Залпорама")); }
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(GameTitle()); }
 
     void init()
     {
@@ -243,7 +244,7 @@ private slots:
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QVERIFY(alert->state().modal);
-        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Залпорама"));
+        QCOMPARE(alert->text(QAccessible::Name), GameTitle());
         QCOMPARE(alert->text(QAccessible::Description),
                  QStringLiteral("Извините но вы проиграли.\nПопробуйте с игратьещё раз!"));
     }

@@ -12,12 +12,13 @@
 #include "ModalBoxWait.h"
 #include "Patience.h"
 #include "TForm2.h"
+#include "Title.h"
 
 class AboutAndBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Залпорама")); }
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(GameTitle()); }
 
     // The About window is created hidden with its five-line text and its button in place.
     void aboutCreatedHidden()
@@ -82,7 +83,7 @@ private slots:
     void boxContents()
     {
         MessageBox box(QStringLiteral("Первая\rВторая"));
-        QCOMPARE(box.windowTitle(), QStringLiteral("Залпорама"));
+        QCOMPARE(box.windowTitle(), GameTitle());
         QCOMPARE(box.text(), QStringLiteral("Первая\nВторая"));
         const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "GameProbe.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 
@@ -174,7 +175,7 @@ TEST_F(NewGame, NewGameMidPlacementStartsOver)
 TEST_F(NewGame, NewGameAfterAFinishedGameRestoresThePlacementPhase)
 {
     StartUp();
-    game.RevealComputerBoard();
+    GameProbe::RevealComputerBoard(game);
     s.ShipStage = -1;
     s.ThreeDeckCountdown = -8;
     s.TwoDeckCountdown = -5;
