@@ -6,7 +6,7 @@
 # the same kind.
 
 set(ZALPORAMA_TESTS_OFF "; or configure with -DBUILD_TESTING=OFF, which leaves out the tests and the benchmarks")
-zalporama_require_package(GTest googletest "${ZALPORAMA_TESTS_OFF}")
+zalporama_require_package(GTest libgtest-dev "${ZALPORAMA_TESTS_OFF}")
 
 set(ZALPORAMA_PCH_gtest <gtest/gtest.h> <algorithm> <array> <functional> <map> <string> <vector>)
 set(ZALPORAMA_PCH_qttest <QApplication> <QTest> <QTimer> <QWidget> <QLabel> <QMenu> <QMenuBar> <QPushButton>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Colors.h: the seven colours a board is ever painted in.
+// Colors.h: the seven colours a board is ever painted in, by value; which cell shows which is
+// decided by the rule that paints it.
 #pragma once
 
 #include <cstdint>
