@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CellStatus.h: what a player may know of each cell and of each fleet, read from the game state
-// alone; toolkit-free, so that what is told of a board can never change a rule or a paint.
+// CellStatus.h: what a player may know of each cell, read from the game state alone; toolkit-free,
+// so that what is told of a board can never change a rule or a paint.
 #pragma once
 
 #include "Board.h"
@@ -14,10 +14,3 @@ enum class Reader { Owner, Opponent };
 
 // Cell (x, y) of the playing area, 1..10, as `reader` may know it.
 CellStatus StatusOf(const Board& board, int x, int y, Reader reader);
-
-struct FleetCount {
-    int ships = 0;  // the groups of intact and hit decks: ships never touch
-    int sunk = 0;   // those without an intact deck
-};
-
-FleetCount CountFleet(const Board& board);

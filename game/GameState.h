@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "Board.h"
-#include "Side.h"
 
 static_assert(sizeof(bool) == 1, "the record's flags are one byte each");
 
@@ -40,9 +39,3 @@ struct GameState {
     Board PlayerBoard;
     Board ComputerBoard;
 };
-
-// The board of a side: the player's own, or the computer's.
-inline const Board& BoardOf(const GameState& state, Side side)
-{
-    return side == Side::Player ? state.PlayerBoard : state.ComputerBoard;
-}

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessibility.cpp: the interfaces Qt hands to the accessibility bridge for the boards, their
-// cells, the main window's labels and the message box, and the events that follow a handler.
+// cells, the main window's labels, the message box and the narration, and the events that follow a
+// handler.
 #include "BoardAccessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QList>
@@ -13,14 +16,16 @@
 #include <QResizeEvent>
 
 #include "BoardImage.h"
-#include "BoardLabels.h"
-#include "Game.h"
+#include "GameFacts.h"
 #include "Geometry.h"
 #include "MessageBox.h"
 
 namespace {
 
 constexpr int CellCount = BoardSize * BoardSize;
+// How long input must have been still before the narration is spoken: longer than a screen
+// reader takes to hear of a press from the system, so that the press does not cut it short.
+constexpr int SettleTime = 300;
 
 // Children in reading order: along row 1, then row 2, …
 int CellIndex(int x, int y)
@@ -41,15 +46,16 @@ BoardAccessibility* OwnerOf(const QWidget* widget)
 
 class BoardCell;
 
-// A board: a 10 × 10 table, its cells made when first asked for and kept for its life.
-class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+// A board: a group of its 100 cells in reading order, made when first asked for and kept for its
+// life. Not a table: a screen reader reads a whole row of a table whenever the pointer enters it.
+class BoardGroup final : public QAccessibleWidget {
 public:
-    BoardTable(BoardImage* image, BoardAccessibility* owner)
-        : QAccessibleWidget(image, QAccessible::Table), owner_(owner)
+    BoardGroup(BoardImage* image, BoardAccessibility* owner)
+        : QAccessibleWidget(image, QAccessible::Grouping), owner_(owner)
     {
     }
 
-    ~BoardTable() override
+    ~BoardGroup() override
     {
         for (const QAccessible::Id id : cells_) {
             if (id != 0) {
@@ -110,63 +116,22 @@ public:
         return Cell(CellOfPixel(local.x()), CellOfPixel(local.y()));
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // QAccessibleTableInterface: rows are numbered, columns lettered; nothing is selectable.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override
-    {
-        if (row < 0 || row >= BoardSize || column < 0 || column >= BoardSize) {
-            return nullptr;
-        }
-        return Cell(column + 1, row + 1);
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override
-    {
-        return column >= 0 && column < BoardSize ? ColumnLetter(column + 1) : QString();
-    }
-    QString rowDescription(int row) const override
-    {
-        return row >= 0 && row < BoardSize ? QString::number(row + 1) : QString();
-    }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return BoardSize; }
-    int rowCount() const override { return BoardSize; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
 private:
     QPointer<BoardAccessibility> owner_;
     mutable std::array<QAccessible::Id, CellCount> cells_{};
 };
 
-// A cell has no object of its own: it lives as long as its board's interface.
-class BoardCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A cell has no object of its own: it lives as long as its board's interface. Its name says what
+// it shows, since that is what a screen reader speaks under the pointer and in its review.
+class BoardCell final : public QAccessibleInterface {
 public:
-    BoardCell(BoardTable* table, int x, int y) : table_(table), x_(x), y_(y) {}
+    BoardCell(BoardGroup* board, int x, int y) : board_(board), x_(x), y_(y) {}
 
-    bool isValid() const override { return table_->isValid(); }
+    bool isValid() const override { return board_->isValid(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
+    QWindow* window() const override { return board_->window(); }
 
-    QAccessibleInterface* parent() const override { return table_; }
+    QAccessibleInterface* parent() const override { return board_; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -174,21 +139,16 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid()) {
+        if (!isValid() || t != QAccessible::Name) {
             return {};
         }
-        switch (t) {
-        case QAccessible::Name: return CellWords(x_, y_);
-        case QAccessible::Description:
-            return StatusWord(table_->owner().Status(table_->side(), x_, y_));
-        default: return {};
-        }
+        return board_->owner().CellName(board_->side(), x_, y_);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
-        const QWidget* image = table_->image();
+        const QWidget* image = board_->image();
         if (!HasArea(image)) {
             return {};
         }
@@ -201,52 +161,37 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = table_->state().invisible;
+        s.invisible = board_->state().invisible;
         s.readOnly = true;
         return s;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableCellInterface) {
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        }
-        return nullptr;
-    }
-
-    // QAccessibleTableCellInterface
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return x_ - 1; }
-    int rowIndex() const override { return y_ - 1; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return table_; }
+    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
 
     int x() const { return x_; }
     int y() const { return y_; }
+    const BoardGroup* board() const { return board_; }
 
 private:
-    BoardTable* table_;
+    BoardGroup* board_;
     int x_;
     int y_;
 };
 
-QAccessibleInterface* BoardTable::Cell(int x, int y) const
+QAccessibleInterface* BoardGroup::Cell(int x, int y) const
 {
     QAccessible::Id& id = cells_[static_cast<std::size_t>(CellIndex(x, y))];
     if (id == 0) {
         id = QAccessible::registerAccessibleInterface(
-            new BoardCell(const_cast<BoardTable*>(this), x, y));
+            new BoardCell(const_cast<BoardGroup*>(this), x, y));
     }
     return QAccessible::accessibleInterface(id);
 }
 
-int BoardTable::indexOfChild(const QAccessibleInterface* child) const
+int BoardGroup::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto* cell = child ? dynamic_cast<const BoardCell*>(child) : nullptr;
-    if (cell == nullptr || cell->table() != this) {
+    if (cell == nullptr || cell->board() != this) {
         return -1;
     }
     return CellIndex(cell->x(), cell->y());
@@ -274,7 +219,9 @@ public:
     }
 };
 
-// The end-of-game box: a modal alert named by its title and described by its message.
+// The end-of-game box: a modal alert named by its title. Its message is the narration's last
+// words, so the alert does not describe it again, and its text labels the box rather than stand
+// in it as one more thing a screen reader reads out.
 class MessageAlert final : public QAccessibleWidget {
 public:
     explicit MessageAlert(MessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
@@ -285,14 +232,58 @@ public:
         s.modal = static_cast<const MessageBox*>(widget())->isModal();
         return s;
     }
+};
+
+class MessageText final : public QAccessibleWidget {
+public:
+    explicit MessageText(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-            return static_cast<const MessageBox*>(widget())->text();
+        if (t == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
         }
         return QAccessibleWidget::text(t);
     }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label) {
+            related.append(
+                {QAccessible::queryAccessibleInterface(widget()->window()), QAccessible::Label});
+        }
+        return related;
+    }
+};
+
+// Where Qt has no announcements, the narration is spoken as a notification, shown each time it
+// has something new to say; its name is what it says.
+class NotificationVoice final : public QAccessibleObject {
+public:
+    NotificationVoice(QObject* voice, BoardAccessibility* owner, QWidget* form)
+        : QAccessibleObject(voice), owner_(owner), form_(form)
+    {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return form_ ? QAccessible::queryAccessibleInterface(form_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && owner_ ? owner_->Spoken() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<BoardAccessibility> owner_;
+    QPointer<QWidget> form_;
 };
 
 QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object)
@@ -300,10 +291,13 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
     if (className == QLatin1String("BoardImage")) {
         auto* image = static_cast<BoardImage*>(object);
         if (BoardAccessibility* owner = OwnerOf(image)) {
-            return new BoardTable(image, owner);
+            return new BoardGroup(image, owner);
         }
     } else if (className == QLatin1String("QLabel")) {
         auto* label = static_cast<QLabel*>(object);
+        if (qobject_cast<MessageBox*>(label->window()) != nullptr) {
+            return new MessageText(label);
+        }
         if (OwnerOf(label) != nullptr) {
             return new WindowLabel(label);
         }
@@ -313,53 +307,47 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
     return nullptr;
 }
 
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
-QString CellWords(int x, int y)
-{
-    return ColumnLetter(x) + QString::number(y);
-}
-
-QString StatusWord(CellStatus status)
-{
-    switch (status) {
-    case CellStatus::Unknown: return QStringLiteral("неизвестно");
-    case CellStatus::Empty: return QStringLiteral("пусто");
-    case CellStatus::Preview: return QStringLiteral("предпросмотр корабля");
-    case CellStatus::Ship: return QStringLiteral("корабль");
-    case CellStatus::Miss: return QStringLiteral("промах");
-    case CellStatus::Wounded: return QStringLiteral("ранен");
-    case CellStatus::Sunk: return QStringLiteral("убит");
-    }
-    return {};
-}
-
 BoardAccessibility::BoardAccessibility(QWidget* form, const GameState& state)
-    : QObject(form), state_(state)
+    : QObject(form), state_(state), narrator_(state)
 {
     static const bool installed = [] {
         QAccessible::installFactory(WindowInterfaces);
         return true;
     }();
     (void)installed;
+    settle_.setSingleShot(true);
+    settle_.setInterval(SettleTime);
+    connect(&settle_, &QTimer::timeout, this, &BoardAccessibility::Speak);
+    notification_ = new QObject(this);
+    notification_->setObjectName("Narration");
+    QAccessible::registerAccessibleInterface(new NotificationVoice(notification_, this, form));
+    // Every input restarts the wait before the narration is spoken.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void BoardAccessibility::Follow(BoardImage* image1, BoardImage* image2)
 {
     images_ = {image1, image2};
+    Rebase();
+}
+
+// What the game shows now counts as told.
+void BoardAccessibility::Rebase()
+{
+    narrator_.Rebase();
     for (const Side side : {Side::Player, Side::Computer}) {
         ForEachPlayingCell([&](int x, int y) {
             toldCells_[IndexOf(side)][static_cast<std::size_t>(CellIndex(x, y))] =
-                Status(side, x, y);
+                narrator_.HeardAt(side, x, y);
         });
         toldSummary_[IndexOf(side)] = BoardDescription(side);
-    }
-    // Shown and hidden by their height alone: a change of area is a change of showing.
-    for (QLabel* label : parent()->findChildren<QLabel*>()) {
-        label->installEventFilter(this);
-    }
-    for (BoardImage* image : images_) {
-        image->installEventFilter(this);
     }
 }
 
@@ -368,11 +356,9 @@ BoardImage* BoardAccessibility::Image(Side side) const
     return images_[IndexOf(side)];
 }
 
-// The player reads their own board as its owner, the computer's as its opponent.
-CellStatus BoardAccessibility::Status(Side side, int x, int y) const
+QString BoardAccessibility::CellName(Side side, int x, int y) const
 {
-    return StatusOf(BoardOf(state_, side), x, y,
-                    side == Side::Player ? Reader::Owner : Reader::Opponent);
+    return FromUtf8(narrator_.CellName(side, x, y));
 }
 
 QString BoardAccessibility::BoardName(Side side) const
@@ -385,14 +371,19 @@ QString BoardAccessibility::BoardDescription(Side side) const
 {
     const bool player = side == Side::Player;
     const Board& board = BoardOf(state_, side);
-    const FleetCount fleet = CountFleet(board);
-    if (state_.ShipStage >= 0) {
-        return player ? QStringLiteral("Расставлено кораблей: %1 из 10").arg(fleet.ships)
+    if (FleetBeingPlaced(state_)) {
+        return player ? QStringLiteral("Расставлено кораблей: %1 из %2")
+                            .arg(ShipCount(board))
+                            .arg(FleetSize)
                       : QStringLiteral("Откроется, когда вы расставите свои корабли");
     }
-    QString text = QStringLiteral("Потоплено кораблей: %1 из %2").arg(fleet.sunk).arg(fleet.ships);
-    if (FleetDestroyed(board)) {
-        text += player ? QStringLiteral(". Вы проиграли") : QStringLiteral(". Вы победили");
+    QString text =
+        QStringLiteral("Потоплено кораблей: %1 из %2").arg(SunkShips(board)).arg(FleetSize);
+    const Winner winner = WinnerOf(state_);
+    if (player && winner == Winner::Computer) {
+        text += QStringLiteral(". Вы проиграли");
+    } else if (!player && winner == Winner::Player) {
+        text += QStringLiteral(". Вы победили");
     }
     return text;
 }
@@ -411,37 +402,68 @@ void BoardAccessibility::Deliver(QAccessibleEvent& event)
     }
 }
 
-// Told once the handler has returned: a pass that wipes a cell and paints it again as it was
-// tells nothing, and a listener hears each cell once, as the handler left it.
-void BoardAccessibility::Painted()
+void BoardAccessibility::Painted(Side side, int x, int y)
 {
-    if (announcing_ || !Listening()) {
+    if (!Listening()) {
+        stale_ = true;
         return;
     }
-    announcing_ = true;
-    QMetaObject::invokeMethod(this, &BoardAccessibility::Announce, Qt::QueuedConnection);
+    narrator_.Painted(side, x, y);
+    Changed();
+}
+
+void BoardAccessibility::NewGame()
+{
+    narrator_.NewGame();
+    Changed();
+}
+
+void BoardAccessibility::Ending(const QString& message)
+{
+    Tell();
+    QString words = message;
+    words.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    pending_ += (pending_.isEmpty() ? QString() : QStringLiteral(" ")) + words;
+    settle_.start();
+}
+
+// Told once the handler has returned: a pass that wipes a cell and paints it again as it was
+// tells nothing, and a listener hears each cell once, as the handler left it.
+void BoardAccessibility::Changed()
+{
+    if (telling_ || !Listening()) {
+        return;
+    }
+    telling_ = true;
+    QMetaObject::invokeMethod(this, &BoardAccessibility::Tell, Qt::QueuedConnection);
 }
 
 // Every cell is compared, not only the painted ones: a new game empties the computer's board
-// while it has no area, and nothing is painted there until the next battle.
-void BoardAccessibility::Announce()
+// while it has no area, and nothing is painted there until the next battle. What changed is
+// told at once, so that what a listener reads is never stale; what it means is spoken later.
+void BoardAccessibility::Tell()
 {
-    announcing_ = false;
+    telling_ = false;
     if (!Listening()) {
+        stale_ = true;
+        return;
+    }
+    if (stale_) {
+        stale_ = false;
+        Rebase();
         return;
     }
     for (const Side side : {Side::Player, Side::Computer}) {
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Image(side));
-        auto* table = board ? board->tableInterface() : nullptr;
         ForEachPlayingCell([&](int x, int y) {
-            CellStatus& told = toldCells_[IndexOf(side)][static_cast<std::size_t>(CellIndex(x, y))];
-            const CellStatus now = Status(side, x, y);
+            Heard& told = toldCells_[IndexOf(side)][static_cast<std::size_t>(CellIndex(x, y))];
+            const Heard now = narrator_.HeardAt(side, x, y);
             if (now == told) {
                 return;
             }
             told = now;
-            if (QAccessibleInterface* cell = table ? table->cellAt(y - 1, x - 1) : nullptr) {
-                QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+            if (QAccessibleInterface* cell = board ? board->child(CellIndex(x, y)) : nullptr) {
+                QAccessibleEvent event(cell, QAccessible::NameChanged);
                 Deliver(event);
             }
         });
@@ -454,19 +476,72 @@ void BoardAccessibility::Announce()
             }
         }
     }
+    const QString said = FromUtf8(narrator_.Take());
+    if (!said.isEmpty()) {
+        pending_ += (pending_.isEmpty() ? QString() : QStringLiteral(" ")) + said;
+        settle_.start();
+    }
+}
+
+// A screen reader stops speaking at a press, which it hears from the system a little after the
+// program does: what a press changed is spoken once the input has been still that long.
+void BoardAccessibility::Speak()
+{
+    if (pending_.isEmpty()) {
+        return;
+    }
+    spoken_ = std::exchange(pending_, QString());
+    if (!Listening()) {
+        return;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(parent(), spoken_);
+    Deliver(event);
+#else
+    // Its new name first, or a listener that keeps names would hear the last one again.
+    QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
+    Deliver(renamed);
+    QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+    Deliver(shown);
+#endif
+}
+
+// The boards and the labels of the main window.
+bool BoardAccessibility::Watched(const QObject* object) const
+{
+    if (object == images_[0] || object == images_[1]) {
+        return true;
+    }
+    const auto* label = qobject_cast<const QLabel*>(object);
+    return label != nullptr && label->window() == parent();
 }
 
 bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && Listening()) {
-        const auto* resize = static_cast<QResizeEvent*>(event);
-        // The first resize, on the first show, tells nothing that the show does not.
-        if (resize->oldSize().isValid() &&
-            resize->oldSize().isEmpty() != resize->size().isEmpty()) {
-            QAccessibleEvent shown(watched, resize->size().isEmpty() ? QAccessible::ObjectHide
-                                                                     : QAccessible::ObjectShow);
-            Deliver(shown);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!pending_.isEmpty()) {
+            settle_.start();
         }
+        break;
+    case QEvent::Resize:
+        // Shown and hidden by their height alone: a change of area is a change of showing.
+        if (Listening() && Watched(watched)) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            // The first resize, on the first show, tells nothing that the show does not.
+            if (resize->oldSize().isValid() &&
+                resize->oldSize().isEmpty() != resize->size().isEmpty()) {
+                QAccessibleEvent shown(watched, resize->size().isEmpty() ? QAccessible::ObjectHide
+                                                                         : QAccessible::ObjectShow);
+                Deliver(shown);
+            }
+        }
+        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -52,7 +52,9 @@ QString MessageBox::text() const
 void MessageBox::ShowMessage(const QString& text, QWidget* parent)
 {
     MessageBox box(text, parent);
+    ++open_;
     box.exec();
+    --open_;
 }
 
 void MessageBox::showEvent(QShowEvent* event)

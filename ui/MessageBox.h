@@ -18,10 +18,13 @@ public:
 
     // Opens the box centred on the screen and returns when it is closed.
     static void ShowMessage(const QString& text, QWidget* parent = nullptr);
+    // A box of ShowMessage is open.
+    static bool IsOpen() { return open_ > 0; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* label_;
+    static inline int open_ = 0;
 };

@@ -16,7 +16,6 @@
 
 #include "BoardAccessibility.h"
 #include "BoardImage.h"
-#include "BoardLabels.h"
 #include "CaptionFit.h"
 #include "Fonts.h"
 #include "FrameFit.h"
@@ -26,6 +25,7 @@
 #include "PointerRouter.h"
 #include "ScreenFit.h"
 #include "Title.h"
+#include "Words.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void TForm1::BuildPlayerSide(QWidget* client)
     image1_->setObjectName("Image1");
     image1_->setGeometry(14, 24, BoardPixels, BoardPixels);
 
-    AddLabel(panel1_, "Label1", {22, 8, 184, 13}, ColumnLetters);
+    AddLabel(panel1_, "Label1", {22, 8, 184, 13}, QString::fromStdString(ColumnLetters));
     for (int row = 0; row < 10; ++row) {
         const RowLabel r = PlayerRows[row];
         const QByteArray name = "Label" + QByteArray::number(row + 2);
@@ -153,7 +153,8 @@ void TForm1::BuildComputerSide(QWidget* client)
     image2_->setObjectName("Image2");
     image2_->setGeometry(24, 24, 0, 0);  // no area until the player's fleet is complete
 
-    labels_[Control::Label13] = AddLabel(panel2_, "Label13", {32, 8, 184, 13}, ColumnLetters);
+    labels_[Control::Label13] =
+        AddLabel(panel2_, "Label13", {32, 8, 184, 13}, QString::fromStdString(ColumnLetters));
     for (int row = 0; row < 10; ++row) {
         const RowLabel r = ComputerRows[row];
         const QByteArray name = "Label" + QByteArray::number(row + 14);
@@ -190,13 +191,22 @@ void TForm1::FormCreate()
     game_.FormCreate();
 }
 
+// Nothing of the main window acts while its box is open, whatever path an action takes: a
+// screen reader invokes the menu's actions without regard to the box.
 void TForm1::N2Click()
 {
+    if (MessageBox::IsOpen()) {
+        return;
+    }
+    accessibility_->NewGame();
     game_.N2Click();
 }
 
 void TForm1::N3Click()
 {
+    if (MessageBox::IsOpen()) {
+        return;
+    }
     close();
 }
 
@@ -233,7 +243,7 @@ BoardCanvases::Hooks TForm1::ImageHooks()
         [this](Side side, const PixelSurface& made) { ImageOf(side)->setSurface(&made); },
         [this](Side side, int x, int y) {
             ImageOf(side)->update(CellOrigin(x), CellOrigin(y), CellSize, CellSize);
-            accessibility_->Painted();
+            accessibility_->Painted(side, x, y);
         },
     };
 }
@@ -257,6 +267,9 @@ void TForm1::SetCaption(Control control, const std::string& caption)
 
 void TForm1::ShowMessage(const std::string& text)
 {
-    accessibility_->Announce();
-    showMessage_(QString::fromStdString(text));
+    const QString message = QString::fromStdString(text);
+    accessibility_->Ending(message);
+    showMessage_(message);
+    // The rules end the game once the box is closed.
+    accessibility_->Changed();
 }

@@ -7,12 +7,13 @@ Usage:
                                         READY is written; until killed
   atspi_reader.py wait PID SECONDS      wait until the program PID is on the accessibility bus
   atspi_reader.py read PID              print the boards, their cells, the labels and the alerts
+  atspi_reader.py press PID MENU ITEM   invoke the menu item ITEM of the menu MENU, as a screen reader
+                                        does, through its action
 
 Lines are fields joined by tabs, newlines in a text written as \\n:
   event TYPE ROLE BOARD NAME DESCRIPTION DETAIL1 DATA
-  board NAME DESCRIPTION SHOWING ROWSxCOLUMNS
-  cell BOARD ROW COLUMN NAME DESCRIPTION SHOWING      read through the table, row and column from 0
-  child BOARD INDEX NAME                               the same cells as the board's children
+  board NAME DESCRIPTION SHOWING CHILDREN
+  cell BOARD INDEX NAME DESCRIPTION SHOWING           the board's children, in their order
   label NAME SHOWING HEIGHT
   alert NAME DESCRIPTION SHOWING TEXTS                 TEXTS: the names inside it, joined by |
 """
@@ -21,14 +22,22 @@ import time
 
 import pyatspi
 
-# What a screen reader listens to for this window: a cell's or a board's description, a control
-# shown or hidden, a window coming to the front.
+# What a screen reader listens to for this window: a cell's name, a board's description, a control
+# or a notification shown or hidden, a window coming to the front.
 EVENTS = (
     "object:property-change:accessible-description",
     "object:property-change:accessible-name",
     "object:state-changed:showing",
     "window:activate",
 )
+
+
+# The boards are groups of their cells, known by their names.
+BOARDS = ("Ваше поле", "Поле компьютера")
+
+
+def is_board(acc):
+    return acc.getRole() == pyatspi.ROLE_PANEL and acc.name in BOARDS
 
 
 def text(value):
@@ -59,8 +68,8 @@ def descendants(acc):
         if child is None:
             continue
         yield child
-        # A table's cells are read through the table itself.
-        if child.getRole() != pyatspi.ROLE_TABLE:
+        # A board's cells are read with the board itself.
+        if not is_board(child):
             yield from descendants(child)
 
 
@@ -103,17 +112,11 @@ def read(pid):
         return 1
     for acc in descendants(app):
         role = acc.getRole()
-        if role == pyatspi.ROLE_TABLE:
-            table = acc.queryTable()
-            print(line("board", acc.name, acc.description, showing(acc),
-                       f"{table.nRows}x{table.nColumns}"))
-            for row in range(table.nRows):
-                for column in range(table.nColumns):
-                    cell = table.getAccessibleAt(row, column)
-                    print(line("cell", acc.name, row, column, cell.name, cell.description,
-                               showing(cell)))
+        if is_board(acc):
+            print(line("board", acc.name, acc.description, showing(acc), acc.childCount))
             for index in range(acc.childCount):
-                print(line("child", acc.name, index, acc.getChildAtIndex(index).name))
+                cell = acc.getChildAtIndex(index)
+                print(line("cell", acc.name, index, cell.name, cell.description, showing(cell)))
         elif role == pyatspi.ROLE_LABEL:
             extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             print(line("label", acc.name, showing(acc), extents.height))
@@ -123,6 +126,32 @@ def read(pid):
     return 0
 
 
+def in_menu(acc, menu):
+    parent = acc.parent
+    while parent is not None:
+        if parent.getRole() == pyatspi.ROLE_MENU_ITEM and parent.name == menu:
+            return True
+        parent = parent.parent
+    return False
+
+
+def press(pid, menu, item):
+    app = application(pid)
+    if app is None:
+        print(f"program {pid} is not on the accessibility bus", file=sys.stderr)
+        return 1
+    for acc in descendants(app):
+        if acc.getRole() == pyatspi.ROLE_MENU_ITEM and acc.name == item and in_menu(acc, menu):
+            action = acc.queryAction()
+            for index in range(action.nActions):
+                if action.getName(index).lower() in ("press", "click", "activate"):
+                    return 0 if action.doAction(index) else 1
+            print(f"the menu item {item} has no press action", file=sys.stderr)
+            return 1
+    print(f"no menu item {item} in a menu {menu}", file=sys.stderr)
+    return 1
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "listen":
         return listen(argv[2], argv[3])
@@ -130,6 +159,8 @@ def main(argv):
         return wait(int(argv[2]), float(argv[3]))
     if len(argv) == 3 and argv[1] == "read":
         return read(int(argv[2]))
+    if len(argv) == 5 and argv[1] == "press":
+        return press(int(argv[2]), argv[3], argv[4])
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the game as a screen reader reads it over the accessibility bus, after real X input. Each board is a
-# 10 x 10 table whose cells read as their pictures show them, every shot is told by an event to a listener, the
-# labels without area are not showing, and a lost and a won game end in an alert heard after the board's last word.
+# group of 100 cells, each named as its picture shows it, every shot is told by an event to a listener and spoken in
+# a notification, the labels without area are not showing, a lost and a won game end in an alert whose message the
+# last notification speaks, and the menu's actions invoked through the bus while the alert is open do nothing.
 # Usage: screen_reader.sh PATH_TO_ZALPORAMA PATH_TO_SCREEN_PROBE PATH_TO_WINNING_SHOTS
 #   The screen probe holds the clock still, so that every game is the same; the winning shots are that game's.
 set -eu -o pipefail
@@ -58,6 +59,7 @@ T=$'\t'
 # Fields are split at this one instead: a tab in IFS would run empty fields together.
 U=$'\037'
 DESCRIBED="event${T}object:property-change:accessible-description$T"
+NAMED="event${T}object:property-change:accessible-name$T"
 SHOWING="event${T}object:state-changed:showing$T"
 last=0  # the line of the last event awaited
 
@@ -82,38 +84,41 @@ event_since() {
   tail -n +$(($1 + 1)) "$events" | grep -q -E -- "$2"
 }
 
-# A cell of board $1 at (x, y) = ($2, $3) described as $4 (a regular expression).
+# A cell of board $1 at (x, y) = ($2, $3) named as showing $4 (a regular expression).
 cell_event() {
   cell_name "$2" "$3"
-  REPLY="^${DESCRIBED}table cell$T$1$T$REPLY$T($4)$T"
+  REPLY="^${NAMED}table cell$T$1$T$REPLY, ($4)$T"
+}
+
+# A narration spoken, its text ending in a part that matches $1 (a regular expression): inputs in quick succession
+# are spoken together.
+narration_event() {
+  REPLY="^${SHOWING}notification$T$T(.* )?$1$T"
 }
 
 # --- What is read, against what is shown ------------------------------------------------------------------------
 declare -A READ=() BOARD_SHOWING=() BOARD_DESCRIPTION=()
 LABELS=()
 
-# Reads the game through the bus into READ[board,x,y] (a cell's description and its showing, after a tab),
-# BOARD_SHOWING, BOARD_DESCRIPTION and LABELS (name, showing and height, joined by U); a cell whose name is not that of its
-# place in the table, or a child out of reading order, is an error.
+# Reads the game through the bus into READ[board,x,y] (what a cell's name says it shows, and its showing, after a
+# tab), BOARD_SHOWING, BOARD_DESCRIPTION and LABELS (name, showing and height, joined by U); a board of other than 100
+# cells, or a cell whose name is not that of its place in reading order, is an error.
 read_game() {
-  local kind a b c d e f x y
+  local kind a b c d e x y
   READ=() BOARD_SHOWING=() BOARD_DESCRIPTION=() LABELS=()
   "$python" "$reader" read "$E2E_APP_PID" >"$E2E_TMP/read-$1" || e2e_fail "could not read the game over the bus"
-  while IFS=$U read -r kind a b c d e f; do
+  while IFS=$U read -r kind a b c d e; do
     case $kind in
       board)
         BOARD_SHOWING[$a]=$c BOARD_DESCRIPTION[$a]=$b
-        [ "$d" = 10x10 ] || E2E_ERRORS+=("board $a is a table of $d cells, not 10x10")
+        [ "$d" = 100 ] || E2E_ERRORS+=("board $a is a group of $d cells, not 100")
         ;;
       cell)
-        x=$((c + 1)) y=$((b + 1))
+        x=$((b % 10 + 1)) y=$((b / 10 + 1))
         cell_name "$x" "$y"
-        [ "$d" = "$REPLY" ] || E2E_ERRORS+=("board $a, row $b, column $c: named '$d', not '$REPLY'")
-        READ[$a,$x,$y]=$e$T$f
-        ;;
-      child)
-        cell_name $((b % 10 + 1)) $((b / 10 + 1))
-        [ "$c" = "$REPLY" ] || E2E_ERRORS+=("board $a, child $b: '$c', not '$REPLY' in reading order")
+        [ "${c%%, *}" = "$REPLY" ] || E2E_ERRORS+=("board $a, child $b: named '$c', not '$REPLY, …' in reading order")
+        [ -z "$d" ] || E2E_ERRORS+=("board $a, cell $REPLY: described '$d', which its name says already")
+        READ[$a,$x,$y]=${c#*, }$T$e
         ;;
       label) LABELS+=("$a$U$b$U$c") ;;
     esac
@@ -121,8 +126,8 @@ read_game() {
 }
 
 # The words heard for each picture a cell can show, by board and phase.
-declare -A PLACEMENT_WORD=([white]=пусто [blue]=пусто [green]=пусто [gray]=корабль
-  [red]="предпросмотр корабля" [yellow]="предпросмотр корабля")
+# The preview under the pointer reads as the water it covers.
+declare -A PLACEMENT_WORD=([white]=пусто [blue]=пусто [green]=пусто [gray]=корабль [red]=пусто [yellow]=пусто)
 declare -A BATTLE_WORD=([blue]=пусто [gray]=корабль [miss]=промах [crossed]=ранен [red]=убит)
 declare -A COMPUTER_WORD=([blue]=неизвестно [miss]=промах [wounded]=ранен [yellow]=убит)
 declare -A none=()
@@ -191,28 +196,35 @@ place_fleet() {
   local xy
   for xy in "${E2E_FLEET[@]}"; do e2e_click player "${xy%,*}" "${xy#*,}"; done
   # The tenth ship shows the computer's board, hides the prompt and tells the battle's first word.
-  await_event "$1" "^${SHOWING}table$T${T}Поле компьютера$T.*${T}1$T" "the computer's board showing"
+  await_event "$1" "^${SHOWING}panel$T${T}Поле компьютера$T.*${T}1$T" "the computer's board showing"
   await_event "$1" "^${SHOWING}label$T${T}Сначала расставьте .*${T}0$T" "the prompt hidden"
-  await_event "$1" "^${DESCRIBED}table$T${T}Ваше поле${T}Потоплено кораблей: 0 из 10$T" "the battle's summary"
+  await_event "$1" "^${DESCRIBED}panel$T${T}Ваше поле${T}Потоплено кораблей: 0 из 10$T" "the battle's summary"
+  narration_event "Корабль: К5\. Все корабли расставлены\. Поле компьютера открыто\."
+  await_event "$1" "$REPLY" "the last ship and the board opening spoken"
 }
 place_fleet "$last"
 
 shots=0
-# Fires at cell "x,y" of the computer's board and waits for its event, whose description must match $2; sets
-# before to the last line awaited before the shot.
+# Fires at cell "x,y" of the computer's board and waits for its event, whose name must say $2, and for the narration
+# that speaks it; sets before to the last line awaited before the shot.
 fire() {
   local x=${1%,*} y=${1#*,}
   before=$last
   e2e_click computer "$x" "$y"
   cell_event "Поле компьютера" "$x" "$y" "$2"
   await_event "$before" "$REPLY" "the shot at ($x,$y) told as $2"
+  cell_name "$x" "$y"
+  narration_event "$REPLY: ($2)\..*"
+  await_event "$before" "$REPLY" "the shot at ($x,$y) spoken"
   shots=$((shots + 1))
 }
 
 # A miss hands the turn to the computer, whose shots are told on the player's board, the last of them a miss.
 fire "${water[0]}" промах
-event_since "$before" "^${DESCRIBED}table cell${T}Ваше поле$T[^$T]*${T}промах$T" ||
+event_since "$before" "^${NAMED}table cell${T}Ваше поле$T[^$T]*, промах$T" ||
   e2e_fail "the computer's answer to our miss at (${water[0]}) was not told"
+narration_event ".*Компьютер: .*промах\."
+event_since "$before" "$REPLY" || e2e_fail "the computer's answer to our miss at (${water[0]}) was not spoken"
 
 # A ship of the computer's, deck by deck: wounded, then every deck sunk and the board's count of sunk ships.
 # ship := the decks of the ship with the deck "x,y" $1, found through their neighbours.
@@ -240,12 +252,14 @@ for cell in "${ship[@]}"; do
   cell_event "Поле компьютера" "${cell%,*}" "${cell#*,}" убит
   await_event "$before" "$REPLY" "deck ($cell) of the sunk ship told as sunk"
 done
-await_event "$before" "^${DESCRIBED}table$T${T}Поле компьютера${T}Потоплено кораблей: 1 из 10$T" "one ship sunk"
+await_event "$before" "^${DESCRIBED}panel$T${T}Поле компьютера${T}Потоплено кораблей: 1 из 10$T" "one ship sunk"
+narration_event ".*: убит\. Потоплено кораблей компьютера: 1 из 10\."
+event_since "$before" "$REPLY" || e2e_fail "the sinking and the count were not spoken"
 e2e_until read-after-shots check_read_as_shown battle
 cp "$E2E_TMP/read-battle-$((E2E_SHOT_COUNT - 1))" "$E2E_TMP/tree-after-shots"
 
 # Only water from here on: the computer answers every shot, until it has sunk the player's fleet.
-LOST="^${DESCRIBED}table$T${T}Ваше поле${T}Потоплено кораблей: 10 из 10\\. Вы проиграли$T"
+LOST="^${DESCRIBED}panel$T${T}Ваше поле${T}Потоплено кораблей: 10 из 10\\. Вы проиграли$T"
 lost=
 for cell in "${water[@]:1}"; do
   fire "$cell" промах
@@ -255,16 +269,32 @@ for cell in "${water[@]:1}"; do
   fi
 done
 [ -n "$lost" ] || e2e_fail "the computer did not win while we shot into all the water"
-# The box is heard after the board's last word: an alert named by the title and described by the message.
+# The box shows after the board's last word: an alert named by the title, its message not described again, since
+# the last narration speaks it, once.
 await_event "$before" "$LOST" "the loss told on the player's board"
 LOSS_TEXT='Извините но вы проиграли\.\\nПопробуйте с игратьещё раз!'
-await_event "$last" "^${SHOWING}alert$T${T}$E2E_TITLE$T$LOSS_TEXT${T}1$T" "the loss box showing, after the board's word"
+LOSS_WORDS='Извините но вы проиграли\. Попробуйте с игратьещё раз!'
+await_event "$last" "^${SHOWING}alert$T$T$E2E_TITLE$T${T}1$T" "the loss box showing, after the board's word"
+narration_event ".*Потоплено ваших кораблей: 10 из 10\. $LOSS_WORDS"
+await_event "$before" "$REPLY" "the loss spoken with the last shots"
+spoken_once() {
+  local n
+  n=$(grep -c -E "^${SHOWING}notification$T$T.*$1" "$events") || true
+  [ "$n" = 1 ] || e2e_fail "the message '$1' was spoken $n times, not once"
+}
+spoken_once "$LOSS_WORDS"
+
+# Nothing of the main window acts while the box is open, whatever path the action takes: here the menu's own
+# actions, invoked over the bus as a screen reader invokes them.
+for item in "Новая игра" "Выход"; do
+  "$python" "$reader" press "$E2E_APP_PID" Игра "$item" || e2e_fail "could not invoke the menu item $item over the bus"
+done
 
 # Closes the game's message box with key $1, once the box is read as an alert with its text and its button.
 close_box() {
   local box w
   "$python" "$reader" read "$E2E_APP_PID" >"$E2E_TMP/read-box"
-  grep -q -E "^alert${T}$E2E_TITLE$T$2${T}1$T.*OK" "$E2E_TMP/read-box" ||
+  grep -q -E "^alert${T}$E2E_TITLE$T${T}1$T$2\|OK$" "$E2E_TMP/read-box" ||
     e2e_fail "the box does not read as a showing alert with its message and OK:" "$(grep '^alert' "$E2E_TMP/read-box")"
   for w in $(xdotool search --onlyvisible --classname '^zalporama$' 2>/dev/null); do
     [ "$w" = "$E2E_WID" ] || box=$w
@@ -277,15 +307,21 @@ close_box Escape "$LOSS_TEXT"
 e2e_until read-after-loss check_read_as_shown battle
 [ "${BOARD_DESCRIPTION[Ваше поле]}" = "Потоплено кораблей: 10 из 10. Вы проиграли" ] ||
   e2e_fail "after the loss the player's board reads '${BOARD_DESCRIPTION[Ваше поле]}'"
+[ "${BOARD_SHOWING[Поле компьютера]}" = 1 ] || e2e_fail "the menu's new game acted behind the box"
+narration_event "Новая игра\."
+! event_since "$before" "$REPLY" || e2e_fail "the menu's new game was spoken, so it acted behind the box"
+kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the menu's exit acted behind the box"
 lost_shots=$shots
 
 # --- A new game: everything read afresh, the computer's board hidden again and its cells unknown ----------------
 e2e_focus
 before=$last
 e2e_key F2
-await_event "$before" "^${SHOWING}table$T${T}Поле компьютера$T.*${T}0$T" "the computer's board hidden by the new game"
+await_event "$before" "^${SHOWING}panel$T${T}Поле компьютера$T.*${T}0$T" "the computer's board hidden by the new game"
 await_event "$before" "^${SHOWING}label$T${T}Сначала расставьте .*${T}1$T" "the prompt shown by the new game"
-await_event "$before" "^${DESCRIBED}table$T${T}Ваше поле${T}Расставлено кораблей: 0 из 10$T" "the new game's summary"
+await_event "$before" "^${DESCRIBED}panel$T${T}Ваше поле${T}Расставлено кораблей: 0 из 10$T" "the new game's summary"
+narration_event "Новая игра\."
+await_event "$before" "$REPLY" "the new game spoken"
 cell_event "Поле компьютера" "${water[0]%,*}" "${water[0]#*,}" неизвестно
 await_event "$before" "$REPLY" "a shot cell of the hidden computer's board told as unknown again"
 e2e_until read-in-new-game check_read_as_shown placement
@@ -293,17 +329,24 @@ e2e_until read-in-new-game check_read_as_shown placement
 # --- The second game: won by the winning shots ---------------------------------------------------------------------
 place_fleet "$last"
 shots=0
-WON="^${DESCRIBED}table$T${T}Поле компьютера${T}Потоплено кораблей: 10 из 10\\. Вы победили$T"
+WON="^${DESCRIBED}panel$T${T}Поле компьютера${T}Потоплено кораблей: 10 из 10\\. Вы победили$T"
 for cell in "${won_shots[@]}"; do
   fire "$cell" "промах|ранен|убит"
 done
-await_event "$before" "$WON" "the win told on the computer's board"
 WIN_TEXT='Поздравляю!\\nВы победили\.'
-await_event "$last" "^${SHOWING}alert$T${T}$E2E_TITLE$T$WIN_TEXT${T}1$T" "the win box showing, after the board's word"
+WIN_WORDS='Поздравляю! Вы победили\.'
+await_event "$before" "^${SHOWING}alert$T$T$E2E_TITLE$T${T}1$T" "the win box showing"
+narration_event ".*: убит\. Потоплено кораблей компьютера: 10 из 10\. $WIN_WORDS"
+await_event "$before" "$REPLY" "the win spoken with the last shot"
+spoken_once "$WIN_WORDS"
 close_box Return "$WIN_TEXT"
+# The game ends as its box is closed: then the board says who won.
+await_event "$before" "$WON" "the win told on the computer's board"
 e2e_until read-after-win check_read_as_shown battle
 cp "$E2E_TMP/read-battle-$((E2E_SHOT_COUNT - 1))" "$E2E_TMP/tree-after-win"
 
-told=$(grep -c "^$DESCRIBED" "$events")
-echo "PASS: read over the accessibility bus: both boards as 10 x 10 tables read as shown, labels shown by height;" \
-  "lost in $lost_shots shots, won in $shots, each told by an event; $told description events in all"
+told=$(grep -c -E "^($DESCRIBED|$NAMED)" "$events")
+spoken=$(grep -c "^${SHOWING}notification" "$events")
+echo "PASS: read over the accessibility bus: both boards as groups of 100 cells named as shown, labels shown by" \
+  "height; lost in $lost_shots shots, won in $shots, each told by an event and spoken; $told change events and" \
+  "$spoken narrations in all; the menu inert behind the box"

@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// accessibility_test.cpp: the main window as assistive technology reads it: each board a table of
-// cells named as the labels name them, every cell read as its picture shows it after every input,
-// a control without area not shown, and each handler's changes told once, before any message box.
+// accessibility_test.cpp: the main window as assistive technology reads it: each board a group of
+// cells named as the labels name them and by what they show, every cell read as its picture shows
+// it after every input, a control without area not shown, each handler's changes told once and
+// its narration spoken once after it, the end of the game with it; and nothing of the window acts
+// while the box is open, whatever path the action takes.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
 #include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "BoardAccessibility.h"
@@ -16,6 +21,8 @@
 #include "CellPictures.h"
 #include "Game.h"
 #include "MessageBox.h"
+#include "ModalBoxWait.h"
+#include "Narrator.h"
 #include "Patience.h"
 #include "TForm1.h"
 #include "Title.h"
@@ -27,30 +34,35 @@ namespace {
 const QString PlayerBoard = QStringLiteral("Ваше поле");
 const QString ComputerBoard = QStringLiteral("Поле компьютера");
 
-AllowedPictures Pictures(std::initializer_list<CellPicture> pictures)
+// The pictures in sets of at most four, as AllowedPictures holds them.
+QList<AllowedPictures> Pictures(std::initializer_list<CellPicture> pictures)
 {
-    AllowedPictures allowed;
+    QList<AllowedPictures> sets;
     for (const CellPicture p : pictures) {
-        allowed.pictures[static_cast<std::size_t>(allowed.count++)] = p;
+        if (sets.isEmpty() || sets.back().count == static_cast<int>(sets.back().pictures.size())) {
+            sets.append(AllowedPictures{});
+        }
+        sets.back().pictures[static_cast<std::size_t>(sets.back().count++)] = p;
     }
-    return allowed;
+    return sets;
 }
 
 // The pictures that a cell read as `word` may show: the words a listener hears, against the
-// pixels a player sees. A red cell of the player's is a preview before the battle, sunk in it.
-AllowedPictures PicturesOf(Side side, const QString& word, bool battle)
+// pixels a player sees. A red cell of the player's is a preview before the battle, sunk in it; the
+// preview reads as the water it covers.
+QList<AllowedPictures> PicturesOf(Side side, const QString& word, bool battle)
 {
     using P = CellPicture;
-    const std::map<QString, AllowedPictures> player = {
-        {QStringLiteral("пусто"), Pictures({P::Blue, P::White, P::Green})},
-        {QStringLiteral("предпросмотр корабля"),
-         battle ? AllowedPictures{} : Pictures({P::Red, P::Yellow})},
+    const std::map<QString, QList<AllowedPictures>> player = {
+        {QStringLiteral("пусто"), battle
+                                      ? Pictures({P::Blue, P::White, P::Green})
+                                      : Pictures({P::Blue, P::White, P::Green, P::Red, P::Yellow})},
         {QStringLiteral("корабль"), Pictures({P::Gray})},
         {QStringLiteral("промах"), Pictures({P::DotOnBlue, P::DotOnWhite, P::DotOnGreen})},
         {QStringLiteral("ранен"), Pictures({P::YellowCross})},
-        {QStringLiteral("убит"), battle ? Pictures({P::Red}) : AllowedPictures{}},
+        {QStringLiteral("убит"), battle ? Pictures({P::Red}) : QList<AllowedPictures>{}},
     };
-    const std::map<QString, AllowedPictures> computer = {
+    const std::map<QString, QList<AllowedPictures>> computer = {
         {QStringLiteral("неизвестно"), Pictures({P::Blue})},
         {QStringLiteral("промах"), Pictures({P::DotOnBlue})},
         {QStringLiteral("ранен"), Pictures({P::RedCross})},
@@ -58,21 +70,63 @@ AllowedPictures PicturesOf(Side side, const QString& word, bool battle)
     };
     const auto& words = side == Side::Player ? player : computer;
     const auto found = words.find(word);
-    return found == words.end() ? AllowedPictures{} : found->second;
+    return found == words.end() ? QList<AllowedPictures>{} : found->second;
+}
+
+bool ShowsOneOf(const PixelSurface& surface, int x, int y, const QList<AllowedPictures>& sets)
+{
+    return std::any_of(sets.begin(), sets.end(),
+                       [&](const AllowedPictures& set) { return ShowsOneOf(surface, x, y, set); });
 }
 
 // An event as a listener gets it: what it is about, read as it arrives.
 struct Told {
+    bool narration;
     QAccessible::Event type;
     QString about;  // "board/cell" for a cell, the object's name for the rest
-    QString description;
+    QString text;   // a cell's name, a board's description, what a narration speaks
 };
 
 // Everything a screen reader can read of the window at one moment, by the same keys as Told.
 struct Reading {
-    std::map<QString, QString> descriptions;  // of the boards and of their cells
-    std::map<QString, bool> invisible;        // of the boards and of the labels, by object name
+    std::map<QString, QString> texts;   // the boards' descriptions and their cells' names
+    std::map<QString, bool> invisible;  // of the boards and of the labels, by object name
 };
+
+// The words of a cell's name, «Б1, промах»: what it shows.
+QString Word(const QString& name)
+{
+    return name.section(QStringLiteral(", "), 1);
+}
+
+// A narration is spoken as an announcement where Qt has them, else as a notification shown.
+bool IsNarration(const QAccessibleEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement) {
+        return true;
+    }
+#endif
+    QAccessibleInterface* iface = const_cast<QAccessibleEvent&>(event).accessibleInterface();
+    return event.type() == QAccessible::ObjectShow && iface != nullptr &&
+           iface->role() == QAccessible::Notification;
+}
+
+QString NarrationText(QAccessibleEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement) {
+        return static_cast<QAccessibleAnnouncementEvent&>(event).message();
+    }
+#endif
+    return event.accessibleInterface()->text(QAccessible::Name);
+}
+
+// The message of a box as the narration speaks it, on one line.
+QString Spoken(const std::string& message)
+{
+    return QString::fromStdString(message).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -93,7 +147,13 @@ private slots:
         }
         auto* accessibility = w_->form.findChild<BoardAccessibility*>();
         QVERIFY(accessibility != nullptr);
-        accessibility->SetEventSink([this](QAccessibleEvent& event) { told_ << Tell(event); });
+        accessibility->SetEventSink([this](QAccessibleEvent& event) {
+            told_ << Tell(event);
+            if (told_.back().narration) {
+                spoken_ << told_.back().text;
+            }
+        });
+        accessibility->SetSettleTime(0);
         w_->form.SetMessageHandler([this](const QString& text) {
             w_->messages << text;
             toldAtMessage_ = told_;
@@ -101,9 +161,10 @@ private slots:
         });
     }
 
-    // Each board is a 10 × 10 table, its cells in reading order, each named by its column's
-    // letter and its row's number, standing where its pixels are.
-    void boardsAreTablesOfNamedCells_data()
+    // Each board is a group of 100 cells in reading order, each named by its column's letter, its
+    // row's number and what it shows, standing where its pixels are. Not a table: a screen reader
+    // reads a table's whole row whenever the pointer enters it.
+    void boardsAreGroupsOfNamedCells_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
@@ -116,7 +177,7 @@ private slots:
         QTest::newRow("after Ж, З and И, К") << 6 << 9 << QStringLiteral("К7");
     }
 
-    void boardsAreTablesOfNamedCells()
+    void boardsAreGroupsOfNamedCells()
     {
         QFETCH(int, row);
         QFETCH(int, column);
@@ -125,25 +186,22 @@ private slots:
         for (BoardImage* image : {w_->form.Image1(), w_->form.Image2()}) {
             QAccessibleInterface* board = QAccessible::queryAccessibleInterface(image);
             QVERIFY(board != nullptr);
-            QCOMPARE(board->role(), QAccessible::Table);
-            QAccessibleTableInterface* table = board->tableInterface();
-            QVERIFY(table != nullptr);
-            QCOMPARE(table->rowCount(), 10);
-            QCOMPARE(table->columnCount(), 10);
+            QCOMPARE(board->role(), QAccessible::Grouping);
+            QCOMPARE(board->tableInterface(), nullptr);
             QCOMPARE(board->childCount(), 100);
-            QCOMPARE(table->columnDescription(column), name.left(1));
-            QCOMPARE(table->rowDescription(row), name.mid(1));
 
-            QAccessibleInterface* cell = table->cellAt(row, column);
+            QAccessibleInterface* cell = board->child(row * 10 + column);
             QVERIFY(cell != nullptr);
-            QCOMPARE(cell->text(QAccessible::Name), name);
+            const bool player = image == w_->form.Image1();
+            const QString shows =
+                player ? (InLegalFleet(column + 1, row + 1) ? QStringLiteral("корабль")
+                                                            : QStringLiteral("пусто"))
+                       : QStringLiteral("неизвестно");
+            QCOMPARE(cell->text(QAccessible::Name), name + QStringLiteral(", ") + shows);
+            QCOMPARE(cell->text(QAccessible::Description), QString());
             QCOMPARE(cell->role(), QAccessible::Cell);
             QCOMPARE(cell->parent(), board);
-            QCOMPARE(board->child(row * 10 + column), cell);
             QCOMPARE(board->indexOfChild(cell), row * 10 + column);
-            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
-            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
-            QCOMPARE(cell->tableCellInterface()->table(), board);
 
             const QRect pixels(image->mapToGlobal(QPoint(20 * column, 20 * row)), QSize(20, 20));
             QCOMPARE(cell->rect(), pixels);
@@ -157,7 +215,7 @@ private slots:
     {
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w_->form.Image2());
         QVERIFY(board->state().invisible);
-        QAccessibleInterface* cell = board->tableInterface()->cellAt(4, 4);
+        QAccessibleInterface* cell = board->child(44);
         QVERIFY(cell->state().invisible);
         QVERIFY(cell->rect().isEmpty());
         const QPoint corner = w_->form.Image2()->mapToGlobal(QPoint(0, 0));
@@ -171,19 +229,26 @@ private slots:
     }
 
     // A lost game, input by input: moves, turns, the fleet, a miss, a ship wounded and sunk,
-    // water until the computer wins; every cell reads as shown and every change is told once.
+    // water until the computer wins; every cell reads as shown, every change is told once, and
+    // each input is spoken as what it did.
     void eachInputOfALostGame()
     {
-        QVERIFY(Step("start-up", [] {}));
+        QVERIFY(Step("start-up", [] {}, {}));
         WindowDriver& d = w_->driver;
         BoardImage* player = w_->form.Image1();
-        QVERIFY(Step("a move", [&] { d.Move(player, {45, 65}); }));
-        QVERIFY(told_.isEmpty() == false);  // the white grid turned blue, with the preview
-        QVERIFY(Step("a move inside the same cell", [&] { d.Move(player, {51, 71}); }));
-        QCOMPARE(told_.size(), 0);  // wiped and painted again as it was: nothing changed
-        QVERIFY(Step("a move to the next row", [&] { d.Move(player, {51, 91}); }));
-        QVERIFY(Step("a turn", [&] { d.Click(player, {51, 91}, Qt::RightButton); }));
-        QVERIFY(Step("a turn back", [&] { d.Click(player, {51, 91}, Qt::RightButton); }));
+        QVERIFY(Step("a move", [&] { d.Move(player, {45, 65}); }, {}));
+        QVERIFY(Step("a move inside the same cell", [&] { d.Move(player, {51, 71}); }, {}));
+        QVERIFY(Step("a move to the next row", [&] { d.Move(player, {51, 91}); }, {}));
+        QVERIFY(Step("a turn",
+                     [&] {
+                         d.Click(player, {51, 91}, Qt::RightButton);
+                     },
+                     {QStringLiteral("Поворот: по вертикали.")}));
+        QVERIFY(Step("a turn back",
+                     [&] {
+                         d.Click(player, {51, 91}, Qt::RightButton);
+                     },
+                     {QStringLiteral("Поворот: по горизонтали.")}));
         PlaceFleetStepByStep();
         if (QTest::currentTestFailed()) {
             return;
@@ -192,33 +257,48 @@ private slots:
         const Board fleet = State().ComputerBoard;
         const QList<QPoint> water = CellsHolding(fleet, CellEmpty);
         QVERIFY(Step("a miss", [&] { d.ClickComputerCell(water[0].x(), water[0].y()); }));
-        QCOMPARE(Description(ComputerBoard, water[0]), QStringLiteral("промах"));
+        QVERIFY(
+            spoken_.size() == 1 &&
+            spoken_[0].startsWith(CellWords(water[0]) + QStringLiteral(": промах. Компьютер: ")));
+        QCOMPARE(Word(Text(ComputerBoard, water[0])), QStringLiteral("промах"));
         const QList<QPoint> ship = LongShip(fleet);
-        for (const QPoint deck : ship) {
-            QVERIFY(Step("a hit", [&] { d.ClickComputerCell(deck.x(), deck.y()); }));
+        for (const QPoint deck : ship.mid(0, ship.size() - 1)) {
+            QVERIFY(Step("a hit", [&] { d.ClickComputerCell(deck.x(), deck.y()); },
+                         {CellWords(deck) + QStringLiteral(": ранен.")}));
         }
+        QVERIFY(Step("the last deck",
+                     [&] { d.ClickComputerCell(ship.back().x(), ship.back().y()); },
+                     {CellWords(ship.back()) +
+                      QStringLiteral(": убит. Потоплено кораблей компьютера: 1 из 10.")}));
         for (const QPoint deck : ship) {
-            QCOMPARE(Description(ComputerBoard, deck), QStringLiteral("убит"));
+            QCOMPARE(Word(Text(ComputerBoard, deck)), QStringLiteral("убит"));
         }
-        QCOMPARE(Description(ComputerBoard), QStringLiteral("Потоплено кораблей: 1 из 10"));
+        QCOMPARE(Text(ComputerBoard), QStringLiteral("Потоплено кораблей: 1 из 10"));
 
         for (const QPoint cell : water.mid(1)) {
             if (!w_->messages.isEmpty()) {
                 break;
             }
             QVERIFY(Step("water", [&] { d.ClickComputerCell(cell.x(), cell.y()); }));
+            QCOMPARE(spoken_.size(), 1);
         }
         QCOMPARE(w_->messages, QStringList{QString::fromStdString(LossMessage)});
         const QString lost = QStringLiteral("Потоплено кораблей: 10 из 10. Вы проиграли");
         QVERIFY(WasTold(toldAtMessage_, PlayerBoard, lost));
-        QCOMPARE(readingAtMessage_.descriptions.at(PlayerBoard), lost);
+        QCOMPARE(readingAtMessage_.texts.at(PlayerBoard), lost);
+        // The shots that ended it, the last count, then the box's message, all at once.
+        QCOMPARE(spoken_.size(), 1);
+        QVERIFY2(spoken_[0].endsWith(QStringLiteral("Потоплено ваших кораблей: 10 из 10. ") +
+                                     Spoken(LossMessage)),
+                 qPrintable(spoken_[0]));
 
-        QVERIFY(Step("a new game", [&] { w_->form.N2()->trigger(); }));
-        QCOMPARE(Description(ComputerBoard, water[0]), QStringLiteral("неизвестно"));
-        QCOMPARE(Description(PlayerBoard), QStringLiteral("Расставлено кораблей: 0 из 10"));
+        QVERIFY(
+            Step("a new game", [&] { w_->form.N2()->trigger(); }, {QStringLiteral("Новая игра.")}));
+        QCOMPARE(Word(Text(ComputerBoard, water[0])), QStringLiteral("неизвестно"));
+        QCOMPARE(Text(PlayerBoard), QStringLiteral("Расставлено кораблей: 0 из 10"));
     }
 
-    // A won game after a new game: every deck of the computer's, the win told before the box.
+    // A won game after a new game: every deck of the computer's, the win spoken with the last shot.
     void eachInputOfAWonGame()
     {
         w_->form.N2()->trigger();
@@ -229,15 +309,78 @@ private slots:
         }
         for (const QPoint deck : CellsHolding(State().ComputerBoard, CellShip)) {
             QVERIFY(Step("a hit", [&] { w_->driver.ClickComputerCell(deck.x(), deck.y()); }));
+            QCOMPARE(spoken_.size(), 1);
         }
         QCOMPARE(w_->messages, QStringList{QString::fromStdString(WinMessage)});
         const QString won = QStringLiteral("Потоплено кораблей: 10 из 10. Вы победили");
-        QVERIFY(WasTold(toldAtMessage_, ComputerBoard, won));
-        QCOMPARE(readingAtMessage_.descriptions.at(ComputerBoard), won);
-        QCOMPARE(Description(PlayerBoard), QStringLiteral("Потоплено кораблей: 0 из 10"));
+        QCOMPARE(
+            readingAtMessage_.texts.at(ComputerBoard),
+            QStringLiteral("Потоплено кораблей: 10 из 10"));  // the game ends when it is closed
+        QCOMPARE(Text(ComputerBoard), won);
+        QVERIFY2(spoken_[0].endsWith(QStringLiteral(": убит. Потоплено кораблей компьютера: 10 из "
+                                                    "10. ") +
+                                     Spoken(WinMessage)),
+                 qPrintable(spoken_[0]));
+        QCOMPARE(Text(PlayerBoard), QStringLiteral("Потоплено кораблей: 0 из 10"));
     }
 
-    // The end-of-game box is a modal alert, named by the program's title, described by its message.
+    // While the real box is open, nothing of the main window acts, whatever path the action
+    // takes: the menu's actions as a screen reader invokes them, the shortcut, the mouse. The
+    // narration that ends the game is spoken while the box is open, once.
+    void nothingActsWhileTheBoxIsOpen()
+    {
+        w_->form.SetMessageHandler(
+            [this](const QString& text) { MessageBox::ShowMessage(text, &w_->form); });
+        PlaceFleet();
+        const GameState before = State();
+        QStringList spokenInTheBox;
+        spoken_.clear();
+        const auto ending = [&] {
+            return !spoken_.isEmpty() && spoken_.back().endsWith(Spoken(WinMessage));
+        };
+        ModalBoxWait box([&](MessageBox& open) {
+            QTRY_VERIFY_WITH_TIMEOUT(ending(), WindowPatienceMs);
+            spokenInTheBox = spoken_;
+            const GameState atTheBox = State();
+            for (const QString& action : {QStringLiteral("Новая игра"), QStringLiteral("Выход")}) {
+                QAccessibleActionInterface* press = MenuAction(action);
+                QVERIFY(press != nullptr);
+                press->doAction(QAccessibleActionInterface::pressAction());
+            }
+            w_->form.N2()->trigger();
+            w_->form.N3()->trigger();
+            QTest::keyClick(&w_->form, Qt::Key_F2);
+            w_->driver.ClickPlayerCell(9, 9);
+            QCoreApplication::processEvents();
+            QVERIFY(State().PlayerBoard == atTheBox.PlayerBoard);
+            QVERIFY(State().ComputerBoard == atTheBox.ComputerBoard);
+            QCOMPARE(State().ShipStage, atTheBox.ShipStage);
+            QVERIFY(w_->form.isVisible());
+            QTest::keyClick(&open, Qt::Key_Return);
+        });
+        for (const QPoint deck : CellsHolding(before.ComputerBoard, CellShip)) {
+            w_->driver.ClickComputerCell(deck.x(), deck.y());
+        }
+        QVERIFY2(box.Answered(), qPrintable(box.Fault()));
+        QVERIFY(State().GameOver);
+        QVERIFY(w_->form.isVisible());
+        QCOMPARE(ShipsSunk(State().ComputerBoard), 20);
+        const auto withMessage =
+            std::count_if(spokenInTheBox.begin(), spokenInTheBox.end(),
+                          [](const QString& said) { return said.contains(Spoken(WinMessage)); });
+        QCOMPARE(withMessage, 1);
+        // Once closed, the box lets the menu act again.
+        spoken_.clear();
+        MenuAction(QStringLiteral("Новая игра"))
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE_WITH_TIMEOUT(spoken_, QStringList{QStringLiteral("Новая игра.")},
+                                  WindowPatienceMs);
+        QCOMPARE(State().ShipStage, 3);
+    }
+
+    // The end-of-game box is a modal alert named by the program's title. Its message, which the
+    // narration has spoken, labels it rather than describe it or stand in it unrelated, so that a
+    // screen reader presenting the box does not say it again; it is still there to be read.
     void messageBoxIsAnAlert()
     {
         MessageBox box(QString::fromStdString(LossMessage), &w_->form);
@@ -245,8 +388,14 @@ private slots:
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QVERIFY(alert->state().modal);
         QCOMPARE(alert->text(QAccessible::Name), GameTitle());
-        QCOMPARE(alert->text(QAccessible::Description),
+        QCOMPARE(alert->text(QAccessible::Description), QString());
+        QAccessibleInterface* text =
+            QAccessible::queryAccessibleInterface(box.findChild<QLabel*>("MessageText"));
+        QCOMPARE(text->text(QAccessible::Name),
                  QStringLiteral("Извините но вы проиграли.\nПопробуйте с игратьещё раз!"));
+        const auto labels = text->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [&](const auto& related) { return related.first == alert; }));
     }
 
 private:
@@ -257,29 +406,62 @@ private:
         return QAccessible::queryAccessibleInterface(w_->form.findChild<QWidget*>(objectName));
     }
 
+    // The menu item of `text` in the menu bar's «Игра», as a screen reader reaches it.
+    QAccessibleActionInterface* MenuAction(const QString& text) const
+    {
+        for (QAction* action : w_->form.menuBar()->actions()) {
+            QMenu* menu = action->menu();
+            QAccessibleInterface* items =
+                menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+            for (int i = 0; items != nullptr && i < items->childCount(); ++i) {
+                QAccessibleInterface* item = items->child(i);
+                if (item->text(QAccessible::Name) == text) {
+                    return item->actionInterface();
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    static int ShipsSunk(const Board& board)
+    {
+        return static_cast<int>(CellsHolding(board, CellHit).size());
+    }
+
+    static QString CellWords(QPoint cell)
+    {
+        return QString::fromStdString(::CellWords(cell.x(), cell.y()));
+    }
+
     static QString About(QAccessibleInterface* iface)
     {
         if (iface->role() == QAccessible::Cell) {
-            return iface->parent()->text(QAccessible::Name) + '/' + iface->text(QAccessible::Name);
+            const QString name = iface->text(QAccessible::Name);
+            return iface->parent()->text(QAccessible::Name) + '/' + name.section(',', 0, 0);
         }
-        if (iface->role() == QAccessible::Table) {
+        if (iface->role() == QAccessible::Grouping) {
             return iface->text(QAccessible::Name);
         }
         return iface->object() ? iface->object()->objectName() : QString();
     }
 
-    // Showing is read by object name, as Read() keeps it; descriptions by board and cell.
+    // Showing is read by object name, as Read() keeps it; the rest by board and cell.
     static Told Tell(QAccessibleEvent& event)
     {
+        if (IsNarration(event)) {
+            return {true, event.type(), QStringLiteral("narration"), NarrationText(event)};
+        }
         QAccessibleInterface* iface = event.accessibleInterface();
         if (iface == nullptr) {
-            return {event.type(), {}, {}};
+            return {false, event.type(), {}, {}};
         }
         const bool showing =
             event.type() == QAccessible::ObjectShow || event.type() == QAccessible::ObjectHide;
-        return {event.type(),
+        const QAccessible::Text text =
+            iface->role() == QAccessible::Cell ? QAccessible::Name : QAccessible::Description;
+        return {false, event.type(),
                 showing && iface->object() ? iface->object()->objectName() : About(iface),
-                iface->text(QAccessible::Description)};
+                iface->text(text)};
     }
 
     Reading Read() const
@@ -287,11 +469,11 @@ private:
         Reading reading;
         for (BoardImage* image : {w_->form.Image1(), w_->form.Image2()}) {
             QAccessibleInterface* board = QAccessible::queryAccessibleInterface(image);
-            reading.descriptions[About(board)] = board->text(QAccessible::Description);
+            reading.texts[About(board)] = board->text(QAccessible::Description);
             reading.invisible[image->objectName()] = board->state().invisible;
             for (int i = 0; i < board->childCount(); ++i) {
                 QAccessibleInterface* cell = board->child(i);
-                reading.descriptions[About(cell)] = cell->text(QAccessible::Description);
+                reading.texts[About(cell)] = cell->text(QAccessible::Name);
             }
         }
         for (QLabel* label : w_->form.findChildren<QLabel*>()) {
@@ -301,33 +483,52 @@ private:
         return reading;
     }
 
-    QString Description(const QString& board, QPoint cell = {}) const
+    // A board's description, or the name of one of its cells.
+    QString Text(const QString& board, QPoint cell = {}) const
     {
-        const QString key = cell.isNull() ? board : board + '/' + CellWords(cell.x(), cell.y());
-        return Read().descriptions.at(key);
+        const QString key = cell.isNull() ? board : board + '/' + CellWords(cell);
+        return Read().texts.at(key);
     }
 
-    static bool WasTold(const QList<Told>& told, const QString& about, const QString& description)
+    static bool WasTold(const QList<Told>& told, const QString& about, const QString& text)
     {
         for (const Told& t : told) {
-            if (t.type == QAccessible::DescriptionChanged && t.about == about &&
-                t.description == description) {
+            if (t.type == QAccessible::DescriptionChanged && t.about == about && t.text == text) {
                 return true;
             }
         }
         return false;
     }
 
-    // Runs one input, lets what it queued be told, then checks what is read and what was told.
-    bool Step(const char* what, const std::function<void()>& input)
+    // Runs one input, lets what it queued be told and spoken, then checks what is read, what
+    // was told and, when `spoken` is given, what was spoken.
+    bool Step(const char* what, const std::function<void()>& input, const QStringList& spoken)
+    {
+        return Step(what, input, &spoken);
+    }
+
+    bool Step(const char* what, const std::function<void()>& input,
+              const QStringList* spoken = nullptr)
     {
         const Reading before = Read();
         told_.clear();
+        spoken_.clear();
+        const auto messages = w_->messages.size();
         input();
-        QCoreApplication::processEvents();
+        // The narration waits for the input to settle, a timer of no time here.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
         const Reading after = Read();
         QStringList errors = ReadAsShown(after);
-        errors += ToldChanges(before, after);
+        // A box opened in the middle of the input: what changed before it was told before it.
+        const bool boxed = w_->messages.size() != messages;
+        errors += ToldChanges(before, boxed ? &readingAtMessage_ : nullptr, after);
+        if (spoken && spoken_ != *spoken) {
+            errors << QStringLiteral("spoken: '%1', expected '%2'")
+                          .arg(spoken_.join(QStringLiteral("' '")),
+                               spoken->join(QStringLiteral("' '")));
+        }
         if (!errors.isEmpty()) {
             qWarning().noquote() << what << ":\n  "
                                  << errors.mid(0, 12).join(QStringLiteral("\n  "));
@@ -349,10 +550,10 @@ private:
             }
             const QString board = side == Side::Player ? PlayerBoard : ComputerBoard;
             ForEachPlayingCell([&](int x, int y) {
-                const QString word = reading.descriptions.at(board + '/' + CellWords(x, y));
-                if (!ShowsOneOf(*image->surface(), x, y, PicturesOf(side, word, battle))) {
+                const QString name = reading.texts.at(board + '/' + CellWords({x, y}));
+                if (!ShowsOneOf(*image->surface(), x, y, PicturesOf(side, Word(name), battle))) {
                     errors << QStringLiteral("%1 %2 reads '%3' but shows %4")
-                                  .arg(board, CellWords(x, y), word)
+                                  .arg(board, CellWords({x, y}), name)
                                   .arg(QString::fromStdString(
                                       DescribeCell(*image->surface(), x, y)));
                 }
@@ -371,15 +572,20 @@ private:
         return errors;
     }
 
-    // What was told is exactly what changed between the two readings, each once.
-    QStringList ToldChanges(const Reading& before, const Reading& after) const
+    // What was told is exactly what changed between the two readings, each once: a cell by its
+    // name, a board by its description; and at most one narration.
+    QStringList ToldChanges(const Reading& before, const Reading* middle,
+                            const Reading& after) const
     {
         QStringList errors;
-        std::multiset<QString> described;
+        std::multiset<QString> changed;
         std::multiset<QString> shown;
         for (const Told& t : told_) {
-            if (t.type == QAccessible::DescriptionChanged) {
-                described.insert(t.about);
+            if (t.narration) {
+                continue;
+            }
+            if (t.type == QAccessible::DescriptionChanged || t.type == QAccessible::NameChanged) {
+                changed.insert(t.about);
             } else if (t.type == QAccessible::ObjectShow || t.type == QAccessible::ObjectHide) {
                 shown.insert(t.about);
                 if ((t.type == QAccessible::ObjectHide) != after.invisible.at(t.about)) {
@@ -390,21 +596,27 @@ private:
                 errors << QStringLiteral("an unexpected event %1").arg(int(t.type));
             }
         }
-        for (const auto& [key, description] : after.descriptions) {
-            const bool changed = before.descriptions.at(key) != description;
-            if (described.count(key) != (changed ? 1u : 0u)) {
+        for (const auto& [key, text] : after.texts) {
+            const std::size_t times =
+                middle == nullptr ? (before.texts.at(key) != text ? 1u : 0u)
+                                  : (before.texts.at(key) != middle->texts.at(key) ? 1u : 0u) +
+                                        (middle->texts.at(key) != text ? 1u : 0u);
+            if (changed.count(key) != times) {
                 errors << QStringLiteral("%1: '%2' to '%3', told %4 times")
-                              .arg(key, before.descriptions.at(key), description)
-                              .arg(described.count(key));
+                              .arg(key, before.texts.at(key), text)
+                              .arg(changed.count(key));
             }
         }
         for (const auto& [name, invisible] : after.invisible) {
-            const bool changed = before.invisible.at(name) != invisible;
-            if (shown.count(name) != (changed ? 1u : 0u)) {
+            const bool differs = before.invisible.at(name) != invisible;
+            if (shown.count(name) != (differs ? 1u : 0u)) {
                 errors << QStringLiteral("%1 %2, told %3 times")
-                              .arg(name, changed ? "changed showing" : "kept its showing")
+                              .arg(name, differs ? "changed showing" : "kept its showing")
                               .arg(shown.count(name));
             }
+        }
+        if (spoken_.size() > 1) {
+            errors << QStringLiteral("%1 narrations for one input").arg(spoken_.size());
         }
         return errors;
     }
@@ -415,12 +627,16 @@ private:
         for (const Ship& ship : LegalFleet) {
             QVERIFY(Step("a ship placed", [&] { w_->driver.ClickPlayerCell(ship.x, ship.y); }));
             ++placed;
+            QCOMPARE(spoken_.size(), 1);
+            QVERIFY2(
+                spoken_[0].startsWith(QStringLiteral("Корабль: ") + CellWords({ship.x, ship.y})),
+                qPrintable(spoken_[0]));
             const QString summary =
                 placed < 10 ? QStringLiteral("Расставлено кораблей: %1 из 10").arg(placed)
                             : QStringLiteral("Потоплено кораблей: 0 из 10");
-            QCOMPARE(Description(PlayerBoard), summary);
+            QCOMPARE(Text(PlayerBoard), summary);
         }
-        QCOMPARE(Description(ComputerBoard), QStringLiteral("Потоплено кораблей: 0 из 10"));
+        QCOMPARE(Text(ComputerBoard), QStringLiteral("Потоплено кораблей: 0 из 10"));
     }
 
     void PlaceFleet()
@@ -450,6 +666,7 @@ private:
     }
 
     QList<Told> told_;
+    QStringList spoken_;  // the narrations of the last step, or heard since the last clear
     QList<Told> toldAtMessage_;
     Reading readingAtMessage_;
 };
