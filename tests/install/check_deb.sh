@@ -48,10 +48,11 @@ check_contents() {
   for page in man6 ru/man6; do
     [ -f "$tmp/root/usr/share/man/$page/zalporama.6.gz" ] || why+=("no manual page in /usr/share/man/$page")
   done
-  elf=$(readelf -h -d -S --dyn-syms -W "$exe")
+  # readelf's headings follow the locale (Russian has «Тип:» for Type:): read in C, whose words the checks below look for.
+  elf=$(LC_ALL=C readelf -h -d -S --dyn-syms -W "$exe")
   grep -Eq 'Type: +DYN' <<<"$elf" || why+=("the program is not position independent (PIE)")
   grep -Eq 'FLAGS.*BIND_NOW' <<<"$elf" || why+=("the program is not linked with -z now")
-  grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$exe")" || why+=("the program has no RELRO segment")
+  grep -q 'GNU_RELRO' <<<"$(LC_ALL=C readelf -l -W "$exe")" || why+=("the program has no RELRO segment")
   grep -q '__stack_chk_fail' <<<"$elf" || why+=("the program has no stack protector")
   grep -Eq '__[a-z]+_chk' <<<"$(grep -v __stack_chk_fail <<<"$elf")" || why+=("the program calls no fortified function")
   ! grep -Eq '\.symtab|\.debug_|\.comment' <<<"$elf" || why+=("the program is not stripped")
