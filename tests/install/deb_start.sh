@@ -54,4 +54,4 @@ if [ "${1-}" = --installed ]; then
   faces="; sans-serif there is the proportional $REPLY, with Liberation Sans and Serif"
 fi
 
-echo "PASS: $exec_line from the $where shows the white grid; class $class; icon sizes $offered$faces"
+echo "PASS: $exec_line from the $where shows the white grid; class $class; icon sizes ${offered% }$faces"
