@@ -70,10 +70,10 @@ check_fonts() {
   depended_fonts_config "$(field Depends), $(field Pre-Depends)" "$tmp/minimal" ||
     fail "the fonts of the package's Depends cannot be read here: $REPLY (./test installs them)"
   check_needed_faces env LC_ALL=C FONTCONFIG_FILE="$REPLY"
+  local with="with only the fonts of its Depends (${FACES_PACKAGES[*]:-none})"
   [ ${#FACES_WHY[@]} -eq 0 ] ||
-    fail "with only the fonts of its Depends (${FACES_PACKAGES[*]:-none}), the package leaves the window without its faces:" \
-      "${FACES_WHY[@]}" "Depends: $(field Depends)"
-  echo "PASS: with only the fonts of its Depends (${FACES_PACKAGES[*]:-none}), sans-serif is the proportional $REPLY; Liberation Sans and Serif are there"
+    fail "$with, the package leaves the window without its faces:" "${FACES_WHY[@]}" "Depends: $(field Depends)"
+  echo "PASS: $with, sans-serif is the proportional $REPLY; Liberation Sans and Serif are there"
 }
 
 case $case_name in

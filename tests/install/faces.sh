@@ -4,11 +4,11 @@
 # package's Depends bring. Sourced by check_deb.sh and deb_start.sh; the functions fail nothing themselves, they
 # leave their findings in FACES_WHY and REPLY.
 
-# Checks the faces the window needs, asking fontconfig through the command "$@" (fc-match and dpkg-query are run
-# after it: "env FONTCONFIG_FILE=…", or chroot into another root): a proportional face for sans-serif, in which
-# Qt draws the menu bar (a minimal system with only the Liberation fonts takes Liberation Mono), and the window's
-# own Liberation Sans and Liberation Serif. Fills FACES_WHY with what is amiss; REPLY := sans-serif's face and
-# the package that holds it.
+# Checks the faces the window needs, asking fontconfig through the command "$@" (fc-match, realpath and
+# dpkg-query are run after it: "env FONTCONFIG_FILE=…", or chroot into another root): a proportional face for
+# sans-serif, in which Qt draws the menu bar (a minimal system with only the Liberation fonts takes Liberation
+# Mono), and the window's own Liberation Sans and Liberation Serif. Fills FACES_WHY with what is amiss;
+# REPLY := sans-serif's face and the package that holds it.
 check_needed_faces() {
   local family face spacing file owner
   FACES_WHY=()
