@@ -24,12 +24,11 @@ bench_start_x() {
   e2e_start_x
 }
 
-# The X platform at scale 1, a UTF-8 locale, no session bus (no accessibility bridge to reach),
-# a runtime folder of its own.
+# The X platform, a UTF-8 locale, a runtime folder of its own and no preloaded library. The caller's
+# session, its bus (with the accessibility bridge it would reach) and the Qt theme, style and scale it
+# asks for, lib.sh of the end-to-end tests has left out already.
 bench_environment() {
   mkdir -m 700 -p "$BENCH_TMP/runtime"
-  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI \
-    QT_ENABLE_HIGHDPI_SCALING WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-    QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME LD_PRELOAD
+  unset LD_PRELOAD
   export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$BENCH_TMP/runtime LC_ALL=C.UTF-8
 }

@@ -46,3 +46,18 @@ function(zalporama_layer_program label target)
   endif()
   add_dependencies(tests_${label} ${target})
 endfunction()
+
+# The tests that run the window on Qt's offscreen platform see it as it comes, at scale 1, with a home of
+# their own: nothing of the caller's taste reaches it. Neither the platform theme or style that a desktop
+# session asks Qt for (a GTK theme cannot start without a display, and ends the test), nor the scale and
+# font resolution that a large screen asks for, nor the user's own fonts and fontconfig settings.
+set(ZALPORAMA_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+set(ZALPORAMA_CALLER_TASTE QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME)
+function(zalporama_window_environment)
+  file(MAKE_DIRECTORY ${ZALPORAMA_TEST_HOME})
+  set(unset ${ZALPORAMA_CALLER_TASTE})
+  list(TRANSFORM unset APPEND =unset:)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=offscreen HOME=${ZALPORAMA_TEST_HOME})
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${unset})
+endfunction()

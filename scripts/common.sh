@@ -48,13 +48,18 @@ CHECKER_PACKAGES=(
   binutils "${PACKAGE_PACKAGES[@]}"
 )
 
+# The layout check's formatter: clang-format 19, which Debian 12 and 13 carry in the same version
+# (19.1.7). Other versions lay some lines out differently, so one version is the layout's reference on both.
+CLANG_FORMAT=clang-format-19
+SOURCE_PACKAGES=("$CLANG_FORMAT")
+
 # The screen reader's view of the game: a session bus of the test's own, the accessibility bus with its
 # registry on it, and AT-SPI for Debian's python3, through which the test reads the window and hears its events.
 SCREEN_READER_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
 
 # What ./test installs besides what ./run does.
 TEST_PACKAGES=("${TEST_TOOL_PACKAGES[@]}" "${TEST_FONT_PACKAGES[@]}" "${CHECKER_PACKAGES[@]}"
-  "${SCREEN_READER_PACKAGES[@]}")
+  "${SOURCE_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
 
 # For scripts/fuzz.sh alone: clang with libFuzzer and its runtime. The tests need no second compiler.
 FUZZ_PACKAGES=(

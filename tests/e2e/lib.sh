@@ -25,6 +25,14 @@ E2E_CALLER_LOCALE=(-u LC_ALL)
 [ -n "${LC_ALL+set}" ] && E2E_CALLER_LOCALE=("LC_ALL=$LC_ALL")
 export LC_ALL=C
 
+# The game runs on a display of the test's own, not in the caller's desktop session, and nothing of that session
+# reaches it: neither its kind (under GNOME Qt takes its GNOME or GTK theme, which asks for the session's bus), nor
+# its bus, nor the Qt theme, style, scale or font resolution it asks for. The caller's locale stays.
+unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION \
+  KDE_SESSION_VERSION XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME \
+  QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
+  QT_FONT_DPI QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
 # Extra VAR=value words for the game's environment, set by a script before e2e_start_app.
 E2E_APP_ENV=()
 
@@ -186,10 +194,8 @@ e2e_start_app() {
   local exe=$1 info
   [ -x "$exe" ] || e2e_fail "no executable program at '$exe'"
   mkdir -p -m 700 "$E2E_TMP/runtime"
-  # The pixel geometry under test must not be rescaled by whatever the caller's environment asks of Qt.
-  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI \
-    -u QT_ENABLE_HIGHDPI_SCALING -u WAYLAND_DISPLAY "${E2E_CALLER_LOCALE[@]}" \
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "${E2E_APP_ENV[@]}" "$exe" >"$E2E_TMP/app.log" 2>&1 &
+  env "${E2E_CALLER_LOCALE[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "${E2E_APP_ENV[@]}" "$exe" \
+    >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
   echo "$E2E_APP_PID" >>"$E2E_TMP/pids"
   # Without a UTF-8 locale xdotool cannot match the Cyrillic WM_NAME, so find the window by its

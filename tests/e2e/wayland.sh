@@ -29,7 +29,7 @@ until [ -S "$runtime/$socket" ]; do
 done
 
 # Qt's own title bar is left out, so that the surface is the window itself.
-env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "${E2E_CALLER_LOCALE[@]}" XDG_RUNTIME_DIR="$runtime" \
+env -u DISPLAY "${E2E_CALLER_LOCALE[@]}" XDG_RUNTIME_DIR="$runtime" \
   WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=client \
   "$exe" >"$E2E_TMP/app.log" 2>&1 &
 E2E_APP_PID=$!

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package: lintian, its control fields and files, a hardened, stripped program,
-# and the menu bar's font among its dependencies.
+# and the window's faces among what its dependencies bring.
 # Usage: check_deb.sh CASE DEB_DIR, CASE one of: lintian contents fonts
 set -eu -o pipefail
 case_name=${1:?usage: check_deb.sh CASE DEB_DIR}
 debs=("${2:?usage: check_deb.sh CASE DEB_DIR}"/zalporama_*.deb)
 deb=${debs[0]}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/faces.sh"
 [ -f "$deb" ] || fail "no package in $2"
 
 # Errors and warnings fail; the informational and pedantic tags, should any come, are shown.
@@ -48,10 +49,11 @@ check_contents() {
   for page in man6 ru/man6; do
     [ -f "$tmp/root/usr/share/man/$page/zalporama.6.gz" ] || why+=("no manual page in /usr/share/man/$page")
   done
-  elf=$(readelf -h -d -S --dyn-syms -W "$exe")
+  # readelf's headings follow the locale (Russian has «Тип:» for Type:): read in C, whose words the checks below look for.
+  elf=$(LC_ALL=C readelf -h -d -S --dyn-syms -W "$exe")
   grep -Eq 'Type: +DYN' <<<"$elf" || why+=("the program is not position independent (PIE)")
   grep -Eq 'FLAGS.*BIND_NOW' <<<"$elf" || why+=("the program is not linked with -z now")
-  grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$exe")" || why+=("the program has no RELRO segment")
+  grep -q 'GNU_RELRO' <<<"$(LC_ALL=C readelf -l -W "$exe")" || why+=("the program has no RELRO segment")
   grep -q '__stack_chk_fail' <<<"$elf" || why+=("the program has no stack protector")
   grep -Eq '__[a-z]+_chk' <<<"$(grep -v __stack_chk_fail <<<"$elf")" || why+=("the program calls no fortified function")
   ! grep -Eq '\.symtab|\.debug_|\.comment' <<<"$elf" || why+=("the program is not stripped")
@@ -59,35 +61,19 @@ check_contents() {
   echo "PASS: section games, Depends and Recommends as needed; a stripped PIE with bind-now, RELRO, fortify, stack protector"
 }
 
-# The package that holds the face fontconfig matches for $1: in REPLY; fails unless Depends names it.
-depended_face_package() {
-  local file
-  file=$(fc-match -f '%{file}' "$1")
-  REPLY=$(dpkg-query -S "$(realpath "$file")" 2>/dev/null | cut -d: -f1) ||
-    fail "no Debian package holds $file, the face fontconfig takes for $1"
-  grep -qw -- "$REPLY" <<<"$(field Depends)" ||
-    fail "Depends lacks $REPLY, which holds $(fc-match "$1"), the face for $1: $(field Depends)"
-}
-
-# Qt draws the menu bar in the face that fontconfig takes for "sans-serif". It must be a
-# proportional one (a minimal system with only the Liberation fonts takes Liberation Mono), and the
-# package must bring it: Depends names the package that holds it here, where the scripts set it up.
-# So it must for the window's own faces, whose package is named differently by each release.
+# The faces the window needs must come with the package, whatever the machine that checks it prefers: the
+# fontconfig of a minimal system with only the fonts that Depends brings (its packages' faces as installed
+# here, fontconfig's rules and theirs) must take a proportional face for sans-serif, the menu bar's, and have
+# Liberation Sans and Serif. deb_start.sh --installed asks the same of a root where apt installed the package.
 check_fonts() {
   need fc-match dpkg-query
-  local face family spacing owner
-  for family in "Liberation Sans" "Liberation Serif"; do
-    [[ $(fc-match -f '%{family}' "$family") == *"$family"* ]] || fail "fontconfig has no $family here"
-    depended_face_package "$family"
-  done
-  face=$(fc-match sans-serif)
-  # fontconfig names no spacing for a proportional face; 100 is monospaced, 90 dual-width.
-  spacing=$(fc-match -f '%{spacing}' sans-serif)
-  [ -z "$spacing" ] || [ "$spacing" = 0 ] ||
-    fail "fontconfig takes a monospaced face (spacing $spacing) for sans-serif, the menu bar's: $face"
-  depended_face_package sans-serif
-  owner=$REPLY
-  echo "PASS: sans-serif is the proportional $face, from $owner; it and Liberation's package are depended on"
+  depended_fonts_config "$(field Depends), $(field Pre-Depends)" "$tmp/minimal" ||
+    fail "the fonts of the package's Depends cannot be read here: $REPLY (./test installs them)"
+  check_needed_faces env LC_ALL=C FONTCONFIG_FILE="$REPLY"
+  local with="with only the fonts of its Depends (${FACES_PACKAGES[*]:-none})"
+  [ ${#FACES_WHY[@]} -eq 0 ] ||
+    fail "$with, the package leaves the window without its faces:" "${FACES_WHY[@]}" "Depends: $(field Depends)"
+  echo "PASS: $with, sans-serif is the proportional $REPLY; Liberation Sans and Serif are there"
 }
 
 case $case_name in

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package unpacked into a temporary root, or installed in a root of its own: its menu entry's command
 # starts the game under Xvfb, with the white grid, the window class that the entry names, and a window icon in
-# every installed size.
+# every installed size. Installed, the root's own fontconfig must find the faces the window needs.
 # Usage: deb_start.sh DEB_DIR | deb_start.sh --installed ROOT (as root; ROOT sees this root's /tmp)
 # shellcheck disable=SC2034  # the array of expected kinds is handed to e2e_check_board by name
 set -eu -o pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/faces.sh"
 
 usage="usage: deb_start.sh DEB_DIR | deb_start.sh --installed ROOT"
 where="unpacked package"
@@ -45,4 +46,12 @@ offered=$(xprop -len 100000000 -id "$E2E_WID" _NET_WM_ICON | sed -n 's/.*Icon (\
 installed=$(find "$root/usr/share/icons/hicolor" -name '*.png' | sed 's|.*/\([0-9]*\)x[0-9]*/apps/.*|\1|' | sort -n | tr '\n' ' ')
 [ "$offered" = "$installed" ] || e2e_fail "the window icon offers sizes '$offered', the package installs '$installed'"
 
-echo "PASS: $exec_line from the $where shows the white grid; class $class; icon sizes $offered"
+faces=
+if [ "${1-}" = --installed ]; then
+  # The root is a minimal system with what apt brought for the package: its own fontconfig must find the faces.
+  check_needed_faces chroot "$root" /usr/bin/env -i LC_ALL=C PATH=/usr/bin:/bin HOME=/root
+  [ ${#FACES_WHY[@]} -eq 0 ] || e2e_fail "the $where leaves the window without its faces:" "${FACES_WHY[@]}"
+  faces="; sans-serif there is the proportional $REPLY, with Liberation Sans and Serif"
+fi
+
+echo "PASS: $exec_line from the $where shows the white grid; class $class; icon sizes ${offered% }$faces"

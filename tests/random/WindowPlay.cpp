@@ -33,6 +33,10 @@ bool SameGame(const GameState& a, const GameState& b)
 void QuietOffscreenPlatform()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform theme or style that the caller's desktop asks for is not the window's own look,
+    // and a GTK theme opens no display here: it would end the process.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime =
             QDir::tempPath() + QStringLiteral("/zalporama-runtime-") + qEnvironmentVariable("USER");

@@ -24,8 +24,9 @@
 class MessageBox;
 class TForm1;
 
-// Selects the offscreen platform and drops its notes on what it cannot do (raise a window,
-// grab the keyboard), which would bury a failure's report; other messages still show.
+// Selects the offscreen platform with Qt's own look, whatever theme the caller's desktop asks
+// for, and drops its notes on what it cannot do (raise a window, grab the keyboard), which would
+// bury a failure's report; other messages still show.
 void QuietOffscreenPlatform();
 
 class WindowPlay {
