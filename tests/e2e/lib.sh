@@ -543,8 +543,8 @@ e2e_resize_screen() {
   timeout "$E2E_COMMAND_TIMEOUT" xrandr --output screen --mode "$mode" || e2e_fail "could not resize the screen to $1"
 }
 
-# The main window's device pixel ratio $1 (1 or more) in the helpers below: client pixel (cx, cy) covers the
-# device pixels [c x ratio, (c + 1) x ratio) from the client area's corner, below a menu bar of its own height.
+# The main window's device pixel ratio $1 (1 or more) in the helpers below: client pixel (cx, cy) spans the device
+# pixels from c x ratio to (c + 1) x ratio from the window's corner, below a menu bar of its own height.
 e2e_ratio() {
   E2E_RATIO=$1
   e2e_geometry
@@ -565,11 +565,14 @@ e2e_scaled_board() {
     awk -v r="$E2E_RATIO" -v m="$E2E_MENU" -v x="$E2E_PLAYER_X" -v y="$E2E_PLAYER_Y" -v left="$left" -v top="$top" \
       -v palette="$C_BLACK $C_WHITE $C_BLUE $C_GRAY $C_YELLOW $C_RED $C_GREEN" -v errors="$E2E_TMP/$name.errors" '
       BEGIN { n = split(palette, p, " "); for (i = 1; i <= n; i++) ok[p[i]] = 1; ox = x * r; oy = (m + y) * r }
+      # The board pixel whose span holds the middle of the device pixel at d from the board'"'"'s edge; a middle on the
+      # border between two belongs to the first, as Qt draws it.
+      function at(d,  v) { v = (d + 0.5) / r - 1e-9; return v <= 0 ? -1 : (v == int(v) ? v : int(v) + 1) - 1 }
       {
-        by = int((top + NR - 1 - oy) / r + 1e-9) - (top + NR - 1 < oy)
+        by = at(top + NR - 1 - oy)
         if (by < 0 || by > 199) next
         for (d = 0; d * 6 < length($0); d++) {
-          bx = int((left + d - ox) / r + 1e-9) - (left + d < ox)
+          bx = at(left + d - ox)
           if (bx < 0 || bx > 199) continue
           c = substr($0, d * 6 + 1, 6)
           if (!(c in ok) && off++ == 0) first_off = sprintf("device pixel %d,%d of the board is %s", left + d - ox, top + NR - 1 - oy, c)
