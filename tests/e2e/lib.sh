@@ -515,17 +515,17 @@ e2e_load_picture() {
 # monitors side by side: M0 is the primary and holds Xvfb's one output. Qt takes each for a screen, by its name
 # (as QT_SCREEN_SCALE_FACTORS names them). The monitors made before are deleted first; none is a deletion.
 e2e_set_monitors() {
-  local name spec i=0 w h x y
+  local name area i=0 w h x y
   command -v xrandr >/dev/null || e2e_fail "'xrandr' is not installed (package x11-xserver-utils)"
   for name in $(xrandr --listmonitors | awk 'NR > 1 && $2 ~ /^\*?M[0-9]/ {sub(/^\*/, "", $2); print $2}'); do
     timeout "$E2E_COMMAND_TIMEOUT" xrandr --delmonitor "$name" >/dev/null || e2e_fail "could not delete monitor $name"
   done
-  for spec in "$@"; do
-    IFS='x+' read -r w h x y <<<"$spec"
+  for area in "$@"; do
+    IFS='x+' read -r w h x y <<<"$area"
     # The sizes in millimetres that 96 dots per inch give, as Xvfb's own.
     timeout "$E2E_COMMAND_TIMEOUT" xrandr --setmonitor "$( ((i > 0)) || echo '*')M$i" \
       "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y" "$( ((i > 0)) && echo none || echo screen)" >/dev/null ||
-      e2e_fail "could not make monitor M$i at $spec"
+      e2e_fail "could not make monitor M$i at $area"
     i=$((i + 1))
   done
 }
