@@ -595,6 +595,14 @@ e2e_scaled_board() {
   e2e_load_picture "$picture" 0 0
 }
 
+# Adds to E2E_ERRORS what is wrong with the player's board at the ratio $2 on a fresh screenshot $1: a board pixel that
+# is no solid block of the board's colours, a cell that shows no kind of those the array named $4 gives it, else $3.
+e2e_scaled_board_shows() {
+  e2e_ratio "$2"
+  e2e_scaled_board "$1"
+  e2e_check_board player "$3" "$4"
+}
+
 # Moves the pointer to the middle of cell (x, y) of board $1 at the ratio of e2e_ratio and presses button $4 (1 = left,
 # the default; none: only moves).
 e2e_scaled_click() {

@@ -67,14 +67,9 @@ fi
 # at cell (3, 2), its four cells grey, the rest blue from the preview that the pointer brought on its way there.
 # shellcheck disable=SC2034  # the arrays of expected kinds are handed to e2e_check_board by name
 declare -A none=() placed=([3,2]=gray [4,2]=gray [5,2]=gray [6,2]=gray)
-crisp() {
-  e2e_ratio "$scale"
-  e2e_scaled_board "$1"
-  e2e_check_board player "$2" "$3"
-}
-e2e_settle "scale $scale, the fresh board (screenshot $E2E_TMP/grid.png):" crisp grid white none
-e2e_ratio "$scale"
+e2e_settle "scale $scale, the fresh board (screenshot $E2E_TMP/grid.png):" e2e_scaled_board_shows grid "$scale" white none
 e2e_scaled_click player 3 2
-e2e_settle "scale $scale, the ship placed by a press at cell (3, 2) (screenshot $E2E_TMP/placed.png):" crisp placed blue placed
+e2e_settle "scale $scale, the ship placed by a press at cell (3, 2) (screenshot $E2E_TMP/placed.png):" \
+  e2e_scaled_board_shows placed "$scale" blue placed
 echo "PASS: scale $scale: no black band in the board's region $region, every board pixel a solid block of the" \
   "board's colours, the press in its cell"

@@ -50,12 +50,9 @@ whole_on() {
   [ -z "${3-}" ] || [ "$FRAME_X,$FRAME_Y" = "$3" ] || E2E_ERRORS+=("$where: expected it at $3")
 }
 
-# Adds to E2E_ERRORS what differs on the player's board, read at ratio $1, from the kind $2 in every cell but those
-# of the array named $3.
+# The player's board at ratio $1, each cell of kind $2 but those of the array named $3 (e2e_scaled_board_shows).
 board_shows() {
-  e2e_ratio "$1"
-  e2e_scaled_board "board-$step"
-  e2e_check_board player "$2" "$3"
+  e2e_scaled_board_shows "board-$step" "$@"
 }
 
 # Lines that the game printed that say the screen is too small.
