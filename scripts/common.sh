@@ -28,11 +28,12 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 
 # The tests' tools: GoogleTest and Google Benchmark; the displays the built program is run on, Xvfb with
 # xauth, Weston, and openbox for the window's fit inside a window manager's frame; xdotool, x11-utils and
-# ImageMagick, which drive it and look at it there; the XDamage headers of the start-up measurement in
+# ImageMagick, which drive it and look at it there; xrandr (x11-xserver-utils), which splits Xvfb's screen
+# into monitors and resizes it while the game runs; the XDamage headers of the start-up measurement in
 # bench/, which watches the window's pixels arrive.
 TEST_TOOL_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth weston openbox xdotool x11-utils imagemagick libxcb-damage0-dev
+  xvfb xauth weston openbox xdotool x11-utils x11-xserver-utils imagemagick libxcb-damage0-dev
 )
 
 # The fonts of the font tests, other than Liberation: its metric twins Arimo and Tinos, and URW's

@@ -7,23 +7,20 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "BoardAccessibility.h"
 #include "BoardImage.h"
 #include "CaptionFit.h"
 #include "Fonts.h"
-#include "FrameFit.h"
 #include "MessageBox.h"
 #include "PitchedLabel.h"
 #include "PixelArt.h"
 #include "PointerRouter.h"
-#include "ScreenFit.h"
+#include "ScreenFollow.h"
 #include "Title.h"
 #include "Words.h"
 
@@ -105,24 +102,10 @@ TForm1::TForm1(RandomSource& random, QWidget* parent)
     accessibility_->Follow(image1_, image2_);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceOnScreen();
-    RefitWhenFramed(this);  // the frame the fit above could not count
+    // At 273, 141 wherever it fits; elsewhere moved just enough to be whole, since a window off
+    // the screen cannot be played.
+    FollowScreens(this, QPoint(273, 141));
     FormCreate();
-}
-
-// The window stands at 273, 141 wherever it fits; on a smaller or more scaled screen it moves just
-// enough to be whole, since a window off the screen cannot be played.
-void TForm1::PlaceOnScreen()
-{
-    const QPoint place(273, 141);
-    layout()->activate();
-    QScreen* screen = QGuiApplication::screenAt(place);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    move(screen != nullptr
-             ? FitOnScreen(QRect(place, frameGeometry().size()), screen->availableGeometry())
-             : place);
 }
 
 QLabel* TForm1::AddLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption)

@@ -49,7 +49,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PlaceOnScreen();
     void BuildMenu();
     void BuildPlayerSide(QWidget* client);
     void BuildComputerSide(QWidget* client);

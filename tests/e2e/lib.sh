@@ -191,7 +191,7 @@ e2e_frame() {
 # Starts the game ($1) and waits for its main window; sets E2E_WID and the window's root geometry
 # WIN_X, WIN_Y, WIN_W, WIN_H, and MENU_H, the height above the 257-pixel client area.
 e2e_start_app() {
-  local exe=$1 info
+  local exe=$1
   [ -x "$exe" ] || e2e_fail "no executable program at '$exe'"
   mkdir -p -m 700 "$E2E_TMP/runtime"
   env "${E2E_CALLER_LOCALE[@]}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_TMP/runtime" "${E2E_APP_ENV[@]}" "$exe" \
@@ -212,7 +212,14 @@ e2e_start_app() {
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program exited before showing its window: $(cat "$E2E_TMP/app.log")"
     e2e_fail "no visible window titled '$E2E_TITLE' within $E2E_PATIENCE s"
   fi
-  info=$(xwininfo -id "$E2E_WID") || e2e_fail "xwininfo failed on window $E2E_WID"
+  e2e_geometry
+}
+
+# WIN_X, WIN_Y, WIN_W, WIN_H := the main window's root geometry now, in device pixels; MENU_H := the height
+# above the 257-pixel client area (meant for scale 1).
+e2e_geometry() {
+  local info
+  info=$(timeout "$E2E_COMMAND_TIMEOUT" xwininfo -id "$E2E_WID") || e2e_fail "xwininfo failed on window $E2E_WID"
   WIN_X=$(awk -F: '/Absolute upper-left X/ {print $2 + 0}' <<<"$info")
   WIN_Y=$(awk -F: '/Absolute upper-left Y/ {print $2 + 0}' <<<"$info")
   WIN_W=$(awk -F: '/^ *Width/ {print $2 + 0}' <<<"$info")
@@ -508,4 +515,113 @@ e2e_load_picture() {
     od -An -v -tx1 -w$((3 * WIN_W)) | tr -d ' ')
   [ "${#E2E_ROWS[@]}" -eq "$WIN_H" ] && [ "${#E2E_ROWS[0]}" -eq $((6 * WIN_W)) ] ||
     e2e_fail "could not read a ${WIN_W} x ${WIN_H} client area at $2,$3 from $1"
+}
+
+# Splits the X screen into RandR monitors M0, M1, ... of the geometries $1, $2, ... (WIDTHxHEIGHT+X+Y), as
+# monitors side by side: M0 is the primary and holds Xvfb's one output. Qt takes each for a screen, by its name
+# (as QT_SCREEN_SCALE_FACTORS names them). The monitors made before are deleted first; none is a deletion.
+e2e_set_monitors() {
+  local name area i=0 w h x y
+  command -v xrandr >/dev/null || e2e_fail "'xrandr' is not installed (package x11-xserver-utils)"
+  for name in $(xrandr --listmonitors | awk 'NR > 1 && $2 ~ /^\*?M[0-9]/ {sub(/^\*/, "", $2); print $2}'); do
+    timeout "$E2E_COMMAND_TIMEOUT" xrandr --delmonitor "$name" >/dev/null || e2e_fail "could not delete monitor $name"
+  done
+  for area in "$@"; do
+    IFS='x+' read -r w h x y <<<"$area"
+    # The sizes in millimetres that 96 dots per inch give, as Xvfb's own.
+    timeout "$E2E_COMMAND_TIMEOUT" xrandr --setmonitor "$( ((i > 0)) || echo '*')M$i" \
+      "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y" "$( ((i > 0)) && echo none || echo screen)" >/dev/null ||
+      e2e_fail "could not make monitor M$i at $area"
+    i=$((i + 1))
+  done
+}
+
+# Resizes the X screen to $1 (WIDTHxHEIGHT, no larger than Xvfb started with), as a display setting changed
+# or a laptop leaving its dock would, through a mode of that size on Xvfb's one output.
+e2e_resize_screen() {
+  local w=${1%x*} h=${1#*x} mode=e2e-$1
+  command -v xrandr >/dev/null || e2e_fail "'xrandr' is not installed (package x11-xserver-utils)"
+  if ! xrandr | grep -q "^ *$mode "; then
+    timeout "$E2E_COMMAND_TIMEOUT" xrandr --newmode "$mode" 25 "$w" $((w + 16)) $((w + 32)) $((w + 48)) \
+      "$h" $((h + 3)) $((h + 6)) $((h + 9)) && timeout "$E2E_COMMAND_TIMEOUT" xrandr --addmode screen "$mode" ||
+      e2e_fail "could not make a screen mode of $1"
+  fi
+  timeout "$E2E_COMMAND_TIMEOUT" xrandr --output screen --mode "$mode" || e2e_fail "could not resize the screen to $1"
+}
+
+# The main window's device pixel ratio $1 (1 or more) in the helpers below: client pixel (cx, cy) spans the device
+# pixels from c x ratio to (c + 1) x ratio from the window's corner, below a menu bar of its own height.
+e2e_ratio() {
+  E2E_RATIO=$1
+  e2e_geometry
+  E2E_MENU=$(awk -v r="$1" -v h="$WIN_H" -v c="$E2E_CLIENT_H" 'BEGIN {print int(h / r + 0.5) - c}')
+}
+
+# Screenshots as $1 and reads the player's board at the ratio of e2e_ratio, device pixel by device pixel: each board
+# pixel must show as one solid block, in one of the board's colours. E2E_ERRORS gets what is not; E2E_ROWS then holds
+# the board's pixels as at scale 1, in a client area of its own (e2e_load_picture), for e2e_check_board player.
+e2e_scaled_board() {
+  local name=$1 left top size picture=$E2E_TMP/$1-board.png
+  E2E_SHOT=$E2E_TMP/$name.png
+  timeout "$E2E_COMMAND_TIMEOUT" import -display "$DISPLAY" -window root "$E2E_SHOT" || e2e_fail "screenshot $E2E_SHOT failed"
+  read -r left top size < <(awk -v r="$E2E_RATIO" -v m="$E2E_MENU" -v x="$E2E_PLAYER_X" -v y="$E2E_PLAYER_Y" \
+    'BEGIN {print int(x * r), int((m + y) * r), int(200 * r + 0.999) + 1}')
+  convert "$E2E_SHOT" -crop "${size}x${size}+$((WIN_X + left))+$((WIN_Y + top))" +repage -depth 8 rgb:- |
+    od -An -v -tx1 -w$((3 * size)) | tr -d ' ' |
+    awk -v r="$E2E_RATIO" -v m="$E2E_MENU" -v x="$E2E_PLAYER_X" -v y="$E2E_PLAYER_Y" -v left="$left" -v top="$top" \
+      -v palette="$C_BLACK $C_WHITE $C_BLUE $C_GRAY $C_YELLOW $C_RED $C_GREEN" -v errors="$E2E_TMP/$name.errors" '
+      BEGIN { n = split(palette, p, " "); for (i = 1; i <= n; i++) ok[p[i]] = 1; ox = x * r; oy = (m + y) * r }
+      # The board pixel whose span holds the middle of the device pixel at d from the board'"'"'s edge; a middle on the
+      # border between two belongs to the first, as Qt draws it.
+      function at(d,  v) { v = (d + 0.5) / r - 1e-9; return v <= 0 ? -1 : (v == int(v) ? v : int(v) + 1) - 1 }
+      {
+        by = at(top + NR - 1 - oy)
+        if (by < 0 || by > 199) next
+        for (d = 0; d * 6 < length($0); d++) {
+          bx = at(left + d - ox)
+          if (bx < 0 || bx > 199) continue
+          c = substr($0, d * 6 + 1, 6)
+          if (!(c in ok) && off++ == 0) first_off = sprintf("device pixel %d,%d of the board is %s", left + d - ox, top + NR - 1 - oy, c)
+          k = bx "," by
+          if (!(k in px)) px[k] = c
+          else if (px[k] != c && torn++ == 0) first_torn = sprintf("board pixel %s shows both %s and %s", k, px[k], c)
+        }
+      }
+      END {
+        if (off) print off " device pixels of the board in no colour of the board; the first: " first_off > errors
+        if (torn) print torn " device pixels of the board that differ from the rest of their board pixel; the first: " first_torn > errors
+        for (by = 0; by < 200; by++) { row = ""; for (bx = 0; bx < 200; bx++) row = row ((bx "," by) in px ? px[bx "," by] : "000000"); print row }
+      }' | perl -ne 'chomp; print pack "H*", $_' >"$E2E_TMP/$name-board.rgb"
+  if [ -s "$E2E_TMP/$name.errors" ]; then
+    mapfile -t -O "${#E2E_ERRORS[@]}" E2E_ERRORS <"$E2E_TMP/$name.errors"
+    rm -f "$E2E_TMP/$name.errors"
+  fi
+  convert -size "${E2E_CLIENT_W}x${E2E_CLIENT_H}" xc:gray50 \( -size 200x200 -depth 8 "rgb:$E2E_TMP/$name-board.rgb" \) \
+    -geometry "+$E2E_PLAYER_X+$E2E_PLAYER_Y" -composite "$picture"
+  e2e_load_picture "$picture" 0 0
+}
+
+# Adds to E2E_ERRORS what is wrong with the player's board at the ratio $2 on a fresh screenshot $1: a board pixel that
+# is no solid block of the board's colours, a cell that shows no kind of those the array named $4 gives it, else $3.
+e2e_scaled_board_shows() {
+  e2e_ratio "$2"
+  e2e_scaled_board "$1"
+  e2e_check_board player "$3" "$4"
+}
+
+# Moves the pointer to the middle of cell (x, y) of board $1 at the ratio of e2e_ratio and presses button $4 (1 = left,
+# the default; none: only moves).
+e2e_scaled_click() {
+  local at
+  e2e_geometry
+  e2e_cell_origin "$1" "$2" "$3"
+  at=$(awk -v r="$E2E_RATIO" -v m="$E2E_MENU" -v x="$((E2E_CX + 10))" -v y="$((E2E_CY + 10))" -v wx="$WIN_X" -v wy="$WIN_Y" \
+    'BEGIN {print wx + int(x * r), wy + int((m + y) * r)}')
+  # shellcheck disable=SC2086  # at holds the two coordinates
+  timeout "$E2E_COMMAND_TIMEOUT" xdotool mousemove $at || e2e_fail "could not move the pointer to cell ($2,$3) of the $1 board"
+  sleep 0.1
+  if [ "${4-1}" != none ]; then
+    timeout "$E2E_COMMAND_TIMEOUT" xdotool click "${4:-1}" || e2e_fail "could not click on cell ($2,$3) of the $1 board"
+    sleep 0.1
+  fi
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End-to-end: at a Qt scale factor, no black stands on or around the player's board but its grid lines.
+# End-to-end: at a Qt scale factor, no black stands on or around the player's board but its grid lines; from scale 1
+# up, each board pixel shows as one solid block of device pixels in one of the board's colours, and a press lands in
+# its cell.
 # Usage: scale_band.sh PATH_TO_ZALPORAMA SCALE
 # A pixel that nothing paints comes out black on Xvfb, as the grid lines do; but a grid line is at most two
 # board pixels thick, so any black square wider than that is a band that nothing painted.
@@ -56,4 +58,18 @@ judge() {
 
 # Looked at until the board shows whole, or the time is up: a band that is there stays there.
 e2e_settle "scale $scale, a black band beside the board (screenshot $E2E_TMP/shot.png):" judge
-echo "PASS: scale $scale: the board's region $region holds no black band ($white white pixels of the board)"
+if awk -v s="$scale" 'BEGIN {exit !(s < 1)}'; then
+  echo "PASS: scale $scale: the board's region $region holds no black band ($white white pixels of the board)"
+  exit 0
+fi
+
+# Every board pixel a block, every cell its picture: the fresh white grid, then the longest ship placed by a press
+# at cell (3, 2), its four cells grey, the rest blue from the preview that the pointer brought on its way there.
+# shellcheck disable=SC2034  # the arrays of expected kinds are handed to e2e_check_board by name
+declare -A none=() placed=([3,2]=gray [4,2]=gray [5,2]=gray [6,2]=gray)
+e2e_settle "scale $scale, the fresh board (screenshot $E2E_TMP/grid.png):" e2e_scaled_board_shows grid "$scale" white none
+e2e_scaled_click player 3 2
+e2e_settle "scale $scale, the ship placed by a press at cell (3, 2) (screenshot $E2E_TMP/placed.png):" \
+  e2e_scaled_board_shows placed "$scale" blue placed
+echo "PASS: scale $scale: no black band in the board's region $region, every board pixel a solid block of the" \
+  "board's colours, the press in its cell"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // icon_and_fit_test.cpp: the icon scaled from the pixel art, and the window's place on small
-// screens.
+// screens and among several.
 #include <QImage>
 #include <QTest>
 
@@ -97,6 +97,68 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QPoint, expected);
         QCOMPARE(FitOnScreen(frame, available), expected);
+    }
+
+    void placeOnScreens_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QList<QRect>>("areas");
+        QTest::addColumn<int>("under");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("whole");
+        const QRect home(273, 141, 483, 279);
+        const QRect wide(0, 0, 1024, 768);
+        const QRect right(1024, 0, 1024, 768);
+        QTest::newRow("one screen that holds it: at home")
+            << home << QList<QRect>{wide} << 0 << 0 << QPoint(273, 141) << 0 << true;
+        QTest::newRow("narrow screen under it: onto the next that holds it, not across the seam")
+            << home << QList<QRect>{{0, 0, 400, 768}, {400, 0, 1648, 768}} << 0 << 0
+            << QPoint(400, 141) << 1 << true;
+        QTest::newRow("across a seam, both hold it: whole on the one under it")
+            << QRect(800, 141, 483, 279) << QList<QRect>{wide, right} << 0 << 1 << QPoint(541, 141)
+            << 0 << true;
+        QTest::newRow("under one too small: the primary before the others")
+            << home << QList<QRect>{{0, 0, 320, 240}, right, {2048, 0, 1024, 768}} << 0 << 2
+            << QPoint(2048, 141) << 2 << true;
+        QTest::newRow("neither under nor primary holds it: the first that does")
+            << home << QList<QRect>{{0, 0, 320, 240}, {320, 0, 320, 200}, {640, 0, 800, 600}} << 0
+            << 1 << QPoint(640, 141) << 2 << true;
+        QTest::newRow("off every screen: the primary")
+            << QRect(5000, 141, 483, 279) << QList<QRect>{wide, right} << -1 << 1
+            << QPoint(1565, 141) << 1 << true;
+        QTest::newRow("on the scale-2 screen, in its device-independent pixels")
+            << QRect(1062, 50, 483, 279) << QList<QRect>{wide, {1024, 0, 512, 384}} << 1 << 0
+            << QPoint(1053, 50) << 1 << true;
+        QTest::newRow("no screen holds it: top-left corner on the one under it")
+            << home << QList<QRect>{{0, 0, 320, 240}, {320, 0, 320, 200}} << 1 << 0
+            << QPoint(320, 0) << 1 << false;
+        QTest::newRow("no screen holds it, none under it: on the primary")
+            << home << QList<QRect>{{0, 0, 320, 240}, {320, 0, 320, 200}} << -1 << 0 << QPoint(0, 0)
+            << 0 << false;
+        QTest::newRow("too narrow only: moved along that axis alone")
+            << home << QList<QRect>{{0, 0, 400, 768}} << 0 << 0 << QPoint(0, 141) << 0 << false;
+        QTest::newRow("no screens: left where it is")
+            << home << QList<QRect>{} << -1 << -1 << QPoint(273, 141) << -1 << false;
+    }
+
+    // The window is fitted onto one screen that holds it, chosen in a fixed order, and where none
+    // does it keeps its menu corner on the best of them.
+    void placeOnScreens()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QList<QRect>, areas);
+        QFETCH(int, under);
+        QFETCH(int, primary);
+        QFETCH(QPoint, corner);
+        QFETCH(int, screen);
+        QFETCH(bool, whole);
+        const ScreenPlace place =
+            PlaceOnScreens(frame, std::vector<QRect>(areas.begin(), areas.end()), under, primary);
+        QCOMPARE(place.corner, corner);
+        QCOMPARE(place.screen, screen);
+        QCOMPARE(place.whole, whole);
     }
 };
 
