@@ -239,16 +239,9 @@ private slots:
         QVERIFY(Step("a move", [&] { d.Move(player, {45, 65}); }, {}));
         QVERIFY(Step("a move inside the same cell", [&] { d.Move(player, {51, 71}); }, {}));
         QVERIFY(Step("a move to the next row", [&] { d.Move(player, {51, 91}); }, {}));
-        QVERIFY(Step("a turn",
-                     [&] {
-                         d.Click(player, {51, 91}, Qt::RightButton);
-                     },
-                     {QStringLiteral("Поворот: по вертикали.")}));
-        QVERIFY(Step("a turn back",
-                     [&] {
-                         d.Click(player, {51, 91}, Qt::RightButton);
-                     },
-                     {QStringLiteral("Поворот: по горизонтали.")}));
+        const auto turn = [&] { d.Click(player, {51, 91}, Qt::RightButton); };
+        QVERIFY(Step("a turn", turn, {QStringLiteral("Поворот: по вертикали.")}));
+        QVERIFY(Step("a turn back", turn, {QStringLiteral("Поворот: по горизонтали.")}));
         PlaceFleetStepByStep();
         if (QTest::currentTestFailed()) {
             return;
