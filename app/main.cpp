@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Random.h"
+#include "ScreenReaderStart.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Title.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         return *status;
     }
 
+    KeepScreenReadersInReach();
     DisplayCheck::Arm(argc, argv);
     QApplication application(argc, argv);
     DisplayCheck::Release();
