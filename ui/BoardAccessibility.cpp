@@ -451,6 +451,7 @@ void BoardAccessibility::Tell()
     if (stale_) {
         stale_ = false;
         Rebase();
+        MoveFocusWithThePhase();
         return;
     }
     for (const Side side : {Side::Player, Side::Computer}) {
@@ -476,11 +477,25 @@ void BoardAccessibility::Tell()
             }
         }
     }
+    MoveFocusWithThePhase();
     const QString said = FromUtf8(narrator_.Take());
     if (!said.isEmpty()) {
         pending_ += (pending_.isEmpty() ? QString() : QStringLiteral(" ")) + said;
         settle_.start();
     }
+}
+
+// The board the player acts on has the focus: the player's while the fleet is placed, the
+// computer's in the battle. A screen reader then says which board is in play, and reviews the
+// window afresh, the computer's board included once it has appeared.
+void BoardAccessibility::MoveFocusWithThePhase()
+{
+    const bool placing = FleetBeingPlaced(state_);
+    if (focusPlacing_ == placing) {
+        return;
+    }
+    focusPlacing_ = placing;
+    Image(placing ? Side::Player : Side::Computer)->setFocus(Qt::OtherFocusReason);
 }
 
 // A screen reader stops speaking at a press, which it hears from the system a little after the

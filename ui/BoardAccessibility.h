@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -66,6 +67,7 @@ private:
     bool Watched(const QObject* object) const;
     void Deliver(QAccessibleEvent& event);
     void Tell();
+    void MoveFocusWithThePhase();
     void Speak();
 
     const GameState& state_;
@@ -74,9 +76,10 @@ private:
     // What the listeners were last told, by board: each cell's word and the board's summary.
     std::array<std::array<Heard, BoardSize * BoardSize>, 2> toldCells_{};
     std::array<QString, 2> toldSummary_;
-    bool telling_ = false;  // a Tell is queued
-    bool stale_ = false;    // no one listened: what was told is not what the game shows
-    QString pending_;       // told, not yet spoken
+    bool telling_ = false;              // a Tell is queued
+    bool stale_ = false;                // no one listened: what was told is not what the game shows
+    std::optional<bool> focusPlacing_;  // the phase the focus was last moved for
+    QString pending_;                   // told, not yet spoken
     QString spoken_;
     QTimer settle_;
     QObject* notification_ = nullptr;
