@@ -118,8 +118,11 @@ base_root() {
   key=$(retry_once wget -q -O- "$uri/dists/$codename/InRelease" | sha256sum | cut -c1-16)
   dir=$cache/$codename-$key
   if [ ! -f "$dir/complete" ]; then
+    # A root that debootstrap left half made goes; the .debs of the same lists stay.
     unmount_under "$cache/$codename-"
-    find "$cache" -mindepth 1 -maxdepth 1 -name "$codename-*" -exec rm -rf --one-file-system {} +
+    find "$cache" -mindepth 1 -maxdepth 1 -name "$codename-*" ! -name "$codename-$key" \
+      -exec rm -rf --one-file-system {} +
+    rm -rf --one-file-system "$dir/root"
     mkdir -p "$dir/debs"
     stage "debootstrap --variant=minbase $codename into $dir/root"
     run_logged debootstrap "$logs/debootstrap.log" \
@@ -220,7 +223,10 @@ first_root() {
   run_logged git "$logs/git.log" retry_once in_root "$first" sh -c "$(apt_setup git)" || return
   keep_debs "$first"
   cp "$work/source.bundle" "$first/mnt/zalporama.bundle"
-  in_root "$first" sh -c 'cd /root && git clone --quiet /mnt/zalporama.bundle zalporama' || return
+  # Cloned from a bundle of HEAD, which a linked worktree can give as well as a clone; git's hint on the
+  # name of a new branch, which a clone of a bundle prints, is no part of what a user sees.
+  in_root "$first" sh -c 'cd /root && git -c advice.defaultBranchName=false clone --quiet /mnt/zalporama.bundle zalporama' ||
+    return
   stage "scripts/source-tarball.sh in the clone"
   in_root "$first" sh -c 'cd /root/zalporama && scripts/source-tarball.sh' || return
   tarball=$(cd "$first/root/zalporama/build" && echo zalporama-*.tar.gz)
@@ -382,7 +388,12 @@ take_lock() {
   fi
   unmount_under "$cache/run-$codename."
   unmount_under "$cache/$codename-"
-  find "$cache" -mindepth 1 -maxdepth 1 -name "run-$codename.*" -exec rm -rf --one-file-system {} +
+  local left
+  for left in "$cache/run-$codename".*; do
+    [ -d "$left" ] || continue
+    step root "removing $left, left by a run that was killed"
+    rm -rf --one-file-system "$left"
+  done
 }
 
 work=
