@@ -343,15 +343,30 @@ wait_for() {
   return "$rc"
 }
 
-# Ends the namespaces: SIGKILL to their first process takes every process in them, and with the last one
-# their mounts go. Waits until unshare has reaped it, that is until none is left.
+# Ends the namespaces: SIGKILL to unshare, whose --kill-child sends SIGKILL to their first process, which
+# takes every other process in them; with the last one their mounts go. (Killed first itself, that process
+# would leave unshare to mourn it on standard error.) Waits for that first process to end, which it does
+# once the others have.
 stop_namespaces() {
   [ -n "$ns" ] || return 0
-  local init
+  local init tries=0
   init=$(cat "/proc/$ns/task/$ns/children" 2>/dev/null || true)
-  kill -KILL ${init:-$ns} 2>/dev/null || true
+  kill -KILL "$ns" 2>/dev/null || true
   wait "$ns" 2>/dev/null || true
   ns=
+  [ -n "$init" ] || return 0
+  kill -KILL $init 2>/dev/null || true
+  while running "$init" && [ $((tries += 1)) -le 600 ]; do
+    sleep 0.05
+  done
+  ! running "$init" || echo "scripts/fresh-debian.sh: the roots' first process $init has not ended" >&2
+}
+
+# Whether process $1 runs still: it exists and is no zombie, which would be an ended process not yet reaped.
+running() {
+  local state
+  state=$(sed -n 's/^State:[[:space:]]*\([A-Z]\).*/\1/p' "/proc/$1/status" 2>/dev/null) && [ -n "$state" ] &&
+    [ "$state" != Z ]
 }
 
 # On SIGINT, SIGTERM or SIGHUP: one line, the roots ended, and the status of a run killed by that signal.
