@@ -134,11 +134,15 @@ base_root() {
 
 # A fresh copy of the base root in folder $1, with the machine's name servers for apt and the .debs kept
 # from earlier runs. dpkg syncs every file it unpacks, most of an install's time, which a root thrown
-# away at the end does not need.
+# away at the end does not need. Its apt downloads to a folder of the run on the cache's disk, where the
+# .debs are hard links, made and removed in no time.
 fresh_root() {
+  local archives=$work/archives/${1##*/}
   cp -a "$base" "$1"
   cp -L /etc/resolv.conf "$1/etc/resolv.conf"
   echo force-unsafe-io >"$1/etc/dpkg/dpkg.cfg.d/zalporama-unsafe-io"
+  mkdir -p "$archives/partial"
+  mount --bind "$archives" "$1/var/cache/apt/archives"
   lend_debs "$1"
 }
 
@@ -201,11 +205,15 @@ inside() {
   ensure_packages debootstrap wget
   uri=${ZALPORAMA_MIRROR:-$(mirror)}
   base_root
-  stage "three fresh copies of $base in $work"
-  fresh_root "$work/clone"
-  fresh_root "$work/installed"
-  fresh_root "$work/tarball"
-  first_root "$work/clone" "$work/installed" "$work/tarball"
+  # The roots live in memory, in a tmpfs of this namespace: they go with it however the run ends, and
+  # removing them costs nothing, where a disk that discards its freed blocks takes minutes over it.
+  mkdir "$work/roots"
+  mount -t tmpfs -o mode=0755 zalporama-roots "$work/roots"
+  stage "three fresh copies of $base in a tmpfs at $work/roots"
+  fresh_root "$work/roots/clone"
+  fresh_root "$work/roots/installed"
+  fresh_root "$work/roots/tarball"
+  first_root "$work/roots/clone" "$work/roots/installed" "$work/roots/tarball"
 }
 
 # Root $1, the clone's, with the others started as what they need is ready: $2 installs the package, $3 takes
@@ -378,14 +386,15 @@ stop() {
   exit "$2"
 }
 
-# At the end, however it comes: the namespaces ended, the run's .debs kept, its folder removed, the logs
-# handed back.
+# At the end, however it comes: the namespaces ended (and with them the roots' tmpfs), the .debs kept,
+# the run's folder removed, the logs handed back.
 finish() {
   stop_namespaces
-  if [ -n "${work-}" ] && [ -d "$work" ]; then
-    # The lock is still held: the one base root of the release is the one this run used.
+  if [ -n "${work-}" ]; then
+    # What an interrupted step downloaded is kept too; the lock is still held, so the one base root of the
+    # release is this run's.
     for debs in "$cache/$codename"-*/debs; do
-      [ ! -d "$debs" ] || for dir in "$work"/*/var/cache/apt/archives; do link_debs "$dir" "$debs"; done
+      [ ! -d "$debs" ] || for dir in "$work"/archives/*; do link_debs "$dir" "$debs"; done
     done
     rm -rf --one-file-system "$work"
   fi
