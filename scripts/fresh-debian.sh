@@ -149,13 +149,16 @@ fresh_root() {
 # Hard links to the .debs of folder $1 in folder $2, for those that $2 lacks. Each root downloads into a
 # folder of its own, since apt locks the one it downloads to and the roots run apt at the same time.
 link_debs() {
-  local deb
+  local deb missing=()
   for deb in "$1"/*.deb; do
-    [ -e "$deb" ] && [ ! -e "$2/${deb##*/}" ] && ln "$deb" "$2/" || true
+    [ ! -e "$deb" ] || [ -e "$2/${deb##*/}" ] || missing+=("$deb")
   done
+  [ ${#missing[@]} -eq 0 ] || ln -t "$2" -- "${missing[@]}"
 }
-lend_debs() { link_debs "$debs" "$1/var/cache/apt/archives"; }
-keep_debs() { link_debs "$1/var/cache/apt/archives" "$debs"; }
+# The .debs of the cache given to root $1, and those it downloaded kept in the cache: through the folder on
+# the disk, since no hard link crosses a mount, a bind mount of the same disk included.
+lend_debs() { link_debs "$debs" "$work/archives/${1##*/}"; }
+keep_debs() { link_debs "$work/archives/${1##*/}" "$debs"; }
 
 # Mounts what programs in root $1 expect: its own /proc, a pseudo-terminal instance, a /dev/shm.
 mount_system() {
@@ -231,9 +234,9 @@ first_root() {
   run_logged git "$logs/git.log" retry_once in_root "$first" sh -c "$(apt_setup git)" || return
   keep_debs "$first"
   cp "$work/source.bundle" "$first/mnt/zalporama.bundle"
-  # Cloned from a bundle of HEAD, which a linked worktree can give as well as a clone; git's hint on the
-  # name of a new branch, which a clone of a bundle prints, is no part of what a user sees.
-  in_root "$first" sh -c 'cd /root && git -c advice.defaultBranchName=false clone --quiet /mnt/zalporama.bundle zalporama' ||
+  # Cloned from a bundle of HEAD, which a linked worktree can give as well as a clone; the branch that git
+  # names before it reads the bundle's, with a hint about that name, is no part of what a user sees.
+  in_root "$first" sh -c 'cd /root && git -c init.defaultBranch=main clone --quiet /mnt/zalporama.bundle zalporama' ||
     return
   stage "scripts/source-tarball.sh in the clone"
   in_root "$first" sh -c 'cd /root/zalporama && scripts/source-tarball.sh' || return
