@@ -17,7 +17,8 @@
 # the mirror's package lists, so that both are made anew when the lists change; a lock per release keeps two
 # runs of one release apart. Every mount lives in a private mount namespace and every process in a private
 # process namespace, debootstrap's included, so that nothing of a run reaches the machine's own mounts or
-# outlives the run, even one killed by SIGKILL; a run folder that such a run leaves is removed by the next.
+# outlives the run, even one killed by SIGKILL; the roots are in a tmpfs of that namespace, which goes with
+# it, and the little that such a run leaves on the disk is removed by the next.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/common.sh"
