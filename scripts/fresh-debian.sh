@@ -154,7 +154,8 @@ link_debs() {
   for deb in "$1"/*.deb; do
     [ ! -e "$deb" ] || [ -e "$2/${deb##*/}" ] || missing+=("$deb")
   done
-  [ ${#missing[@]} -eq 0 ] || ln -t "$2" -- "${missing[@]}"
+  # A .deb that another root's step links at the same moment is there all the same.
+  [ ${#missing[@]} -eq 0 ] || ln -t "$2" -- "${missing[@]}" 2>/dev/null || true
 }
 # The .debs of the cache given to root $1, and those it downloaded kept in the cache: through the folder on
 # the disk, since no hard link crosses a mount, a bind mount of the same disk included.
