@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # With ZALPORAMA_GUI=OFF the toolkit-free layers (the rules, the painting, the mouse model) configure,
-# build and pass their tests on a machine without Qt's development files. They are hidden, as if their
-# packages were not installed, by a tmpfs over Qt's CMake packages and headers in a mount namespace of
-# its own: that takes root, or unprivileged user namespaces (unshare -r). Where neither is allowed (a
-# container without the right), Qt is hidden from CMake alone, by CMAKE_DISABLE_FIND_PACKAGE_Qt6, and
-# the test says which way it ran.
+# build and pass their tests on a machine without Qt's development files. scripts/fresh-debian.sh runs it
+# in a fresh root before anything of Qt is installed, where it just builds. On a developer's machine
+# with Qt, they are hidden, as if their packages were not installed, by a tmpfs over Qt's CMake packages
+# and headers in a mount namespace of its own: that takes root, or unprivileged user namespaces (unshare
+# -r). Where neither is allowed (a container without the right), Qt is hidden from CMake alone, by
+# CMAKE_DISABLE_FIND_PACKAGE_Qt6. It says which way it ran.
 # Usage: build_without_qt.sh SOURCE_DIR
 set -eu -o pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -52,7 +53,10 @@ elif unshare -r -m --propagation private true 2>/dev/null; then
 fi
 
 build=$tmp/build
-if [ ${#namespace[@]} -gt 0 ] && command -v mount >/dev/null; then
+if [ ${#qt_dirs[@]} -eq 0 ]; then
+  how="no Qt development files installed here"
+  run=(bash "$tmp/build.sh" "$source_dir" "$build")
+elif [ ${#namespace[@]} -gt 0 ] && command -v mount >/dev/null; then
   how="Qt's ${#qt_dirs[@]} development folders hidden in a mount namespace"
   run=("${namespace[@]}" bash "$tmp/hidden.sh" "${#qt_dirs[@]}" "${qt_dirs[@]}" "$tmp/build.sh"
     "$source_dir" "$build")

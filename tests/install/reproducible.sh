@@ -4,13 +4,71 @@
 # The package built twice from the same sources gives the same bytes: once by ./package in one copy of the
 # tree, under umask 002, in another time zone and locale, its files checked out at another time; once by
 # hand (cmake, then cpack, with no SOURCE_DATE_EPOCH set) in a second copy at another path, outside git,
-# its files writable by the group. Where the two
-# differ, the first part that differs is named: the member of the .deb, then the file inside it.
-# Usage: reproducible.sh SOURCE_DIR
+# its files writable by the group. Where the two differ, the first part that differs is named: the member
+# of the .deb, then the file inside it. CI builds the two in fresh roots of scripts/fresh-debian.sh, which
+# hands them to --compare; the two builds here are for trying it by hand.
+# Usage: reproducible.sh SOURCE_DIR | reproducible.sh --compare ONE.deb TWO.deb
 set -eu -o pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-source_dir=${1:?usage: reproducible.sh SOURCE_DIR}
-need cmake cpack ar tar cmp sha256sum
+usage="usage: reproducible.sh SOURCE_DIR | reproducible.sh --compare ONE.deb TWO.deb"
+need ar tar cmp sha256sum
+
+# Names the first difference between packages $1 and $2: the ar members' headers, then each member, then
+# the files of a tar member.
+describe() {
+  local one=$1 two=$2 member a=$tmp/x1 b=$tmp/x2
+  mkdir -p "$a" "$b"
+  (cd "$a" && ar x "$one")
+  (cd "$b" && ar x "$two")
+  # Modes, owners and times; a member's size differs with its content, which is looked into below.
+  if [ "$(ar tv "$one" | awk '{$3 = ""; print}')" != "$(ar tv "$two" | awk '{$3 = ""; print}')" ]; then
+    printf 'the members differ in their headers:\n%s\n--\n%s\n' "$(ar tv "$one")" "$(ar tv "$two")"
+    return
+  fi
+  for member in $(ar t "$one"); do
+    cmp -s "$a/$member" "$b/$member" && continue
+    if [[ $member == *.tar.* ]]; then
+      local list1 list2
+      list1=$(tar -tvf "$a/$member") list2=$(tar -tvf "$b/$member")
+      if [ "$list1" != "$list2" ]; then
+        printf '%s: the file lists differ:\n%s\n' "$member" "$(diff <(echo "$list1") <(echo "$list2") | head -n 6)"
+        return
+      fi
+      mkdir -p "$a/t" "$b/t"
+      tar -xf "$a/$member" -C "$a/t" && tar -xf "$b/$member" -C "$b/t"
+      local file
+      while read -r file; do
+        cmp -s "$a/t/$file" "$b/t/$file" && continue
+        printf '%s: the file %s differs\n' "$member" "$file"
+        # A list of the files' sums, as control.tar's md5sums, names the file whose bytes differ.
+        grep -Iq . "$a/t/$file" && diff "$a/t/$file" "$b/t/$file" | grep '^[<>]' | head -n 4
+        return
+      done < <(cd "$a/t" && find . -type f | sort)
+      printf '%s differs, its files do not (the tar or gzip headers)\n' "$member"
+      return
+    fi
+    printf 'the member %s differs\n' "$member"
+    return
+  done
+}
+
+# Passes when packages $1 and $2 are the same bytes, saying so with $3; else fails naming the first part
+# that differs.
+same_bytes() {
+  local one=$1 two=$2
+  [ -f "$one" ] && [ -f "$two" ] || fail "a package is missing: $one $two"
+  if cmp -s "$one" "$two"; then
+    echo "PASS: $3: $(sha256sum "$one" | cut -d' ' -f1)"
+    exit 0
+  fi
+  fail "the two packages differ: $(describe "$(realpath "$one")" "$(realpath "$two")")" "$one" "$two"
+}
+
+if [ "${1-}" = --compare ]; then
+  same_bytes "${2:?$usage}" "${3:?$usage}" "$2 and $3 are the same bytes"
+fi
+source_dir=${1:?$usage}
+need cmake cpack
 
 # Copies the tree's own files (those git tracks, in a clone; else all but the build folders) to folder $1,
 # dated $2.
@@ -53,47 +111,4 @@ chmod -R g+w "$second"
 
 one=("$first"/build/zalporama_*.deb)
 two=("$second"/build/zalporama_*.deb)
-[ -f "${one[0]}" ] && [ -f "${two[0]}" ] || fail "a package is missing: ${one[0]} ${two[0]}"
-if cmp -s "${one[0]}" "${two[0]}"; then
-  echo "PASS: ./package and a build by hand give the same bytes: $(sha256sum "${one[0]}" | cut -d' ' -f1)"
-  exit 0
-fi
-
-# Names the first difference: the ar members' headers, then each member, then the files of a tar member.
-describe() {
-  local member a=$tmp/x1 b=$tmp/x2
-  mkdir -p "$a" "$b"
-  (cd "$a" && ar x "${one[0]}")
-  (cd "$b" && ar x "${two[0]}")
-  # Modes, owners and times; a member's size differs with its content, which is looked into below.
-  if [ "$(ar tv "${one[0]}" | awk '{$3 = ""; print}')" != "$(ar tv "${two[0]}" | awk '{$3 = ""; print}')" ]; then
-    printf 'the members differ in their headers:\n%s\n--\n%s\n' "$(ar tv "${one[0]}")" "$(ar tv "${two[0]}")"
-    return
-  fi
-  for member in $(ar t "${one[0]}"); do
-    cmp -s "$a/$member" "$b/$member" && continue
-    if [[ $member == *.tar.* ]]; then
-      local list1 list2
-      list1=$(tar -tvf "$a/$member") list2=$(tar -tvf "$b/$member")
-      if [ "$list1" != "$list2" ]; then
-        printf '%s: the file lists differ:\n%s\n' "$member" "$(diff <(echo "$list1") <(echo "$list2") | head -n 6)"
-        return
-      fi
-      mkdir -p "$a/t" "$b/t"
-      tar -xf "$a/$member" -C "$a/t" && tar -xf "$b/$member" -C "$b/t"
-      local file
-      while read -r file; do
-        cmp -s "$a/t/$file" "$b/t/$file" && continue
-        printf '%s: the file %s differs\n' "$member" "$file"
-        # A list of the files' sums, as control.tar's md5sums, names the file whose bytes differ.
-        grep -Iq . "$a/t/$file" && diff "$a/t/$file" "$b/t/$file" | grep '^[<>]' | head -n 4
-        return
-      done < <(cd "$a/t" && find . -type f | sort)
-      printf '%s differs, its files do not (the tar or gzip headers)\n' "$member"
-      return
-    fi
-    printf 'the member %s differs\n' "$member"
-    return
-  done
-}
-fail "the two packages differ: $(describe)" "${one[0]}" "${two[0]}"
+same_bytes "${one[0]}" "${two[0]}" "./package and a build by hand give the same bytes"

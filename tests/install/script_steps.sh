@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The steps that ./run, ./test and ./package share show one line each and keep the full output in
-# a log; a failing step shows the log's last lines and names it. The scripts run from a copy of
+# a log; a failing step shows the log's last lines and names it; the source tarball is made only from
+# the project's own clone, and only whole. The scripts run from a copy of
 # scripts/ in a scratch clone, so that their logs land there, with apt-get, dpkg-query and sudo
 # stood in for by stubs.
 # Usage: script_steps.sh SOURCE_DIR
@@ -127,5 +128,63 @@ build: $folder/ with $jobs jobs"
     failures+=("$name: the build's output is not in $folder/logs/build.log")
 done
 
+# scripts/source-tarball.sh archives only a clone of this project whose top is its own, and writes each
+# output only once whole. The tree is just what it reads: the version's line and the scripts.
+tree_at() {
+  mkdir -p "$1/scripts"
+  cp "$source_dir/scripts/source-tarball.sh" "$source_dir/scripts/common.sh" "$1/scripts/"
+  echo 'project(Zalporama VERSION 1.2.3 LANGUAGES CXX)' >"$1/CMakeLists.txt"
+}
+# Folder $1 made a repository, with its files, or those named after it, committed.
+commit_in() {
+  local where=$1
+  shift
+  git -c init.defaultBranch=main init -q "$where"
+  git -C "$where" add -- "${@:-.}"
+  git -C "$where" -c user.name=steps -c user.email=steps@zalporama.invalid commit -qm tree
+}
+# gzip stands in for one that cannot write its output.
+mkdir -p "$tmp/no-gzip"
+printf '#!/bin/sh\ncat >/dev/null\nexit 1\n' >"$tmp/no-gzip/gzip"
+chmod +x "$tmp/no-gzip/gzip"
+tarball=zalporama-1.2.3.tar.gz
+# name | where the tree lies | exit status | what the output folder holds afterwards | standard error
+cases=(
+  "a clone of the project|clone|0|$tarball $tarball.sha256|"
+  "a tree inside another repository|enclosed|1||is not a git clone of its own (it lies inside the repository"
+  "a tree outside any repository|loose|1||is not a git clone of its own; the tarball is made from one"
+  "a clone of another project|foreign|1||holds no scripts/source-tarball.sh: it is not this project's"
+  "gzip cannot write: the older outputs stay|no-gzip|1|$tarball $tarball.sha256|the tarball could not be made"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name where status holds err <<<"$entry"
+  base=$tmp/tarball/$where out_dir=$tmp/tarball/$where-out tree=$tmp/tarball/$where/tree
+  path=$PATH
+  mkdir -p "$base"
+  case $where in
+    clone) tree=$base; tree_at "$tree"; commit_in "$tree" ;;
+    enclosed) echo other >"$base/README"; commit_in "$base"; tree_at "$tree" ;;
+    loose) tree_at "$tree" ;;
+    foreign) tree=$base; tree_at "$tree"; commit_in "$tree" CMakeLists.txt ;;
+    no-gzip)
+      tree=$base; tree_at "$tree"; commit_in "$tree"; path=$tmp/no-gzip:$PATH
+      mkdir -p "$out_dir" && echo older | tee "$out_dir/$tarball" >"$out_dir/$tarball.sha256" ;;
+  esac
+  REPLY=0
+  PATH=$path bash "$tree/scripts/source-tarball.sh" "$out_dir" >"$tmp/out" 2>"$tmp/err" </dev/null || REPLY=$?
+  out=
+  [ "$status" -ne 0 ] || out="tarball: made $out_dir/$tarball and its .sha256 from $(git -C "$tree" rev-parse --short HEAD)"
+  expect "tarball, $name" "$status" "$out" "$err"
+  [ "$status" -eq 0 ] || [ "$(wc -l <"$tmp/err")" -eq 1 ] || failures+=("tarball, $name: more than one line on failure:" "$(cat "$tmp/err")")
+  [ "$(ls -A "$out_dir" 2>/dev/null | tr '\n' ' ')" = "${holds:+$holds }" ] ||
+    failures+=("tarball, $name: the output folder holds '$(ls -A "$out_dir" 2>/dev/null | tr '\n' ' ')', expected '$holds'")
+  case $where in
+    clone) (cd "$out_dir" && sha256sum -c --quiet "$tarball.sha256") >/dev/null 2>&1 &&
+      tar -tzf "$out_dir/$tarball" | grep -qx "zalporama-1.2.3/scripts/source-tarball.sh" ||
+      failures+=("tarball, $name: the tarball fails its .sha256 or lacks its tree") ;;
+    no-gzip) [ "$(cat "$out_dir/$tarball")" = older ] || failures+=("tarball, $name: the older tarball was overwritten") ;;
+  esac
+done
+
 report_cases "the scripts' steps" \
-  "one line per step; apt's and the build's output in logs, in the preset's folder; a failure shows the log's end and names it"
+  "one line per step; apt's and the build's output in logs, in the preset's folder; a failure shows the log's end and names it; the source tarball only from this project's own clone, and only whole"
