@@ -55,8 +55,9 @@ CLANG_FORMAT=clang-format-19
 SOURCE_PACKAGES=("$CLANG_FORMAT")
 
 # The screen reader's view of the game: a session bus of the test's own, the accessibility bus with its
-# registry on it, and AT-SPI for Debian's python3, through which the test reads the window and hears its events.
-SCREEN_READER_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
+# registry on it, and AT-SPI for Debian's python3, through which the test reads the window and hears its events;
+# and the screen reader itself, Orca, with the speech server it speaks through and that server's voice.
+SCREEN_READER_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng)
 
 # What ./test installs besides what ./run does.
 TEST_PACKAGES=("${TEST_TOOL_PACKAGES[@]}" "${TEST_FONT_PACKAGES[@]}" "${CHECKER_PACKAGES[@]}"

@@ -158,10 +158,12 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
+    // Shown or hidden with its board alone, which a screen reader hears of: it keeps what it
+    // read of a cell's own visibility when it started, whatever it is told later. Without area
+    // the cell has no place on the screen to be found at.
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = board_->state().invisible;
         s.readOnly = true;
         return s;
     }
@@ -550,8 +552,9 @@ bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event)
             // The first resize, on the first show, tells nothing that the show does not.
             if (resize->oldSize().isValid() &&
                 resize->oldSize().isEmpty() != resize->size().isEmpty()) {
-                QAccessibleEvent shown(watched, resize->size().isEmpty() ? QAccessible::ObjectHide
-                                                                         : QAccessible::ObjectShow);
+                const QAccessible::Event showing =
+                    resize->size().isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow;
+                QAccessibleEvent shown(watched, showing);
                 Deliver(shown);
             }
         }

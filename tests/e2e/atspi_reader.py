@@ -13,7 +13,8 @@ Usage:
 Lines are fields joined by tabs, newlines in a text written as \\n:
   event TYPE ROLE BOARD NAME DESCRIPTION DETAIL1 DATA
   board NAME DESCRIPTION SHOWING CHILDREN
-  cell BOARD INDEX NAME DESCRIPTION SHOWING           the board's children, in their order
+  cell BOARD INDEX NAME DESCRIPTION ON_SCREEN         the board's children, in their order; ON_SCREEN: 1
+                                                      when showing with an area a pointer can be at
   label NAME SHOWING HEIGHT
   alert NAME DESCRIPTION SHOWING TEXTS                 TEXTS: the names inside it, joined by |
 """
@@ -50,6 +51,11 @@ def line(*fields):
 
 def showing(acc):
     return 1 if acc.getState().contains(pyatspi.STATE_SHOWING) else 0
+
+
+def on_screen(acc):
+    extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return 1 if showing(acc) and extents.width > 0 and extents.height > 0 else 0
 
 
 def application(pid):
@@ -116,7 +122,7 @@ def read(pid):
             print(line("board", acc.name, acc.description, showing(acc), acc.childCount))
             for index in range(acc.childCount):
                 cell = acc.getChildAtIndex(index)
-                print(line("cell", acc.name, index, cell.name, cell.description, showing(cell)))
+                print(line("cell", acc.name, index, cell.name, cell.description, on_screen(cell)))
         elif role == pyatspi.ROLE_LABEL:
             extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             print(line("label", acc.name, showing(acc), extents.height))

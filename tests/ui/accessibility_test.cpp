@@ -216,7 +216,7 @@ private slots:
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w_->form.Image2());
         QVERIFY(board->state().invisible);
         QAccessibleInterface* cell = board->child(44);
-        QVERIFY(cell->state().invisible);
+        QVERIFY(!cell->state().invisible);  // hidden with its board: its own state is never told
         QVERIFY(cell->rect().isEmpty());
         const QPoint corner = w_->form.Image2()->mapToGlobal(QPoint(0, 0));
         QCOMPARE(board->childAt(corner.x(), corner.y()), nullptr);
