@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main.cpp: the start-up of the program, step by step; nothing else.
+#include <new>
+
 #include <QApplication>
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Random.h"
+#include "StartupCheck.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Title.h"
@@ -13,26 +16,33 @@
 
 int main(int argc, char* argv[])
 {
-    MakeCLocaleUtf8();
     // The names come first: the command line, the X11 window class and the Wayland app id use them.
     QCoreApplication::setApplicationName(QStringLiteral("zalporama"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZALPORAMA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZALPORAMA_APP_ID));
+    // In the user's own locale, which the next step changes for Qt.
     if (const auto status = CommandLine::Answer(argc, argv)) {
         return *status;
     }
+    MakeCharacterTypeUtf8();
+    StartupCheck::Arm();
 
-    DisplayCheck::Arm(argc, argv);
-    QApplication application(argc, argv);
-    DisplayCheck::Release();
-    // No command opens help; the setting is kept as a fixed name all the same.
-    application.setProperty("HelpFile", QStringLiteral("zalporama.hlp"));
-    QApplication::setApplicationDisplayName(GameTitle());
+    try {
+        DisplayCheck::Arm(argc, argv);
+        QApplication application(argc, argv);
+        DisplayCheck::Release();
+        StartupCheck::CheckScreen();
+        // No command opens help; the setting is kept as a fixed name all the same.
+        application.setProperty("HelpFile", QStringLiteral("zalporama.hlp"));
+        QApplication::setApplicationDisplayName(GameTitle());
 
-    TwisterRandom random = TwisterRandom::FromClock();
-    TForm1 form1(random);  // its new-game setup runs here, before the first frame
-    TForm2 form2;          // hidden
+        TwisterRandom random = TwisterRandom::FromClock();
+        TForm1 form1(random);  // its new-game setup runs here, before the first frame
+        TForm2 form2;          // hidden
 
-    form1.show();
-    return application.exec();
+        form1.show();
+        return application.exec();
+    } catch (const std::bad_alloc&) {
+        StartupCheck::OutOfMemory();
+    }
 }
