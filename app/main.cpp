@@ -16,18 +16,19 @@
 
 int main(int argc, char* argv[])
 {
-    // The names come first: the command line, the X11 window class and the Wayland app id use them.
-    QCoreApplication::setApplicationName(QStringLiteral("zalporama"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZALPORAMA_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZALPORAMA_APP_ID));
-    // In the user's own locale, which the next step changes for Qt.
-    if (const auto status = CommandLine::Answer(argc, argv)) {
-        return *status;
-    }
-    MakeCharacterTypeUtf8();
-    StartupCheck::Arm();
-
     try {
+        // The names come first: the command line, the X11 window class and the Wayland app id use
+        // them.
+        QCoreApplication::setApplicationName(QStringLiteral("zalporama"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(ZALPORAMA_VERSION));
+        QGuiApplication::setDesktopFileName(QStringLiteral(ZALPORAMA_APP_ID));
+        // In the user's own locale, which the next step changes for Qt.
+        if (const auto status = CommandLine::Answer(argc, argv)) {
+            return *status;
+        }
+        MakeCharacterTypeUtf8();
+        StartupCheck::Arm();
+
         DisplayCheck::Arm(argc, argv);
         QApplication application(argc, argv);
         DisplayCheck::Release();
