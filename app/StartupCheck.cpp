@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// StartupCheck.cpp: the environment read as Qt reads it, a thread tried, the screen's depth, and a
-// message handler and terminate handler that turn Qt's silent failures into one line.
+// StartupCheck.cpp: the environment read as Qt reads it, the screen's depth, and a message handler
+// and terminate handler that turn Qt's silent failures into one line.
 #include "StartupCheck.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
-
-#include <pthread.h>
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -69,19 +66,6 @@ void CheckScreenScaleFactors()
          "): the limit on processes (ulimit -u) or on memory may be too low");
 }
 
-// Qt starts its X event reader and its D-Bus thread as it goes, and waits for ever on one that did
-// not start: a limit that allows no thread at all is found here first.
-void CheckThread()
-{
-    pthread_t thread;
-    const int error = pthread_create(
-        &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr);
-    if (error != 0) {
-        NoThread(std::strerror(error));
-    }
-    pthread_join(thread, nullptr);
-}
-
 std::terminate_handler previousTerminate = nullptr;
 
 // Memory can run out where no catch can reach it: in a function that may not throw, or in the
@@ -116,7 +100,6 @@ void StartupCheck::Arm()
 {
     CheckScaleFactor();
     CheckScreenScaleFactors();
-    CheckThread();
     previousTerminate = std::set_terminate(Terminate);
     previousHandler = qInstallMessageHandler(Handler);
 }

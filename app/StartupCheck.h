@@ -14,9 +14,9 @@ constexpr int FailureStatus = 1;
 
 // Before the application object: exits where QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS holds a
 // factor that is not a number above 0 (Qt would make a window of 1 × 1 or 65 376 × 65 376 pixels,
-// or drop it unsaid), or where no thread can be started. From here on, a thread that Qt cannot
-// start (Qt warns and waits for it for ever) and memory that runs out (an exception that no one
-// catches) end the program the same way.
+// or drop it unsaid). From here on, a thread that Qt cannot start (its X event reader, its D-Bus
+// thread: Qt only warns, then waits for it for ever) and memory that runs out where no catch
+// reaches (a function that may not throw, the event loop) end the program the same way.
 void Arm();
 
 // Once the application object has opened the display: exits where the screen has fewer than 16

@@ -8,6 +8,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
@@ -59,7 +60,7 @@ QString FamilyOf(const FcPattern* face)
 }
 
 // Whether fontconfig has a face of the family, by its name, that can draw the captions.
-bool Installed(const QString& family)
+bool CanDraw(const QString& family)
 {
     const Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Text(family.toUtf8()));
@@ -111,8 +112,10 @@ QString StandIn(const QString& family)
 // system, twice for each script shown.
 QString Family(const QStringList& families, const QString& generic, int pixelSize, bool bold)
 {
+    // Qt's own list first: it reads fontconfig's fonts once, as it would to draw the first caption.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (Installed(family)) {
+        if (installed.contains(family, Qt::CaseInsensitive) && CanDraw(family)) {
             return family;
         }
     }
