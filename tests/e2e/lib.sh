@@ -93,6 +93,9 @@ e2e_start_x() {
   for tool in Xvfb xdotool xwininfo import convert od awk timeout; do
     command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
   done
+  # A server started before in the same test left its number there, which the new one's shell would truncate
+  # only once it runs.
+  rm -f "$fdfile"
   # -noreset: the pointer stays where a test put it when the last client goes.
   Xvfb -displayfd 3 -screen 0 "${size}x$depth" -dpi 96 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
