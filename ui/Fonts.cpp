@@ -105,9 +105,9 @@ QString StandIn(const QString& family)
     return {};
 }
 
-// The first of the families that can draw the captions; where none can, the first stand-in that
-// fontconfig offers for the last that can; where none is left, the face of the generic family
-// that Qt takes, whatever it draws. The face found is then asked for by name: asked for a family
+// The first of the families that is installed and can draw the captions; where none is, the first
+// of fontconfig's stand-ins for the last family that can draw them; where none is left, the face
+// that Qt takes for the generic family, whatever it draws. The face found is then asked for by name: asked for a family
 // that is not installed, Qt runs a fallback search that has fontconfig sort every font on the
 // system, twice for each script shown.
 QString Family(const QStringList& families, const QString& generic, int pixelSize, bool bold)
