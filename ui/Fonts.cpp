@@ -107,9 +107,9 @@ QString StandIn(const QString& family)
 
 // The first of the families that is installed and can draw the captions; where none is, the first
 // of fontconfig's stand-ins for the last family that can draw them; where none is left, the face
-// that Qt takes for the generic family, whatever it draws. The face found is then asked for by name: asked for a family
-// that is not installed, Qt runs a fallback search that has fontconfig sort every font on the
-// system, twice for each script shown.
+// that Qt takes for the generic family, whatever it draws. The face found is then asked for by
+// name: asked for a family that is not installed, Qt runs a fallback search that has fontconfig
+// sort every font on the system, twice for each script shown.
 QString Family(const QStringList& families, const QString& generic, int pixelSize, bool bold)
 {
     // Qt's own list first: it reads fontconfig's fonts once, as it would to draw the first caption.
