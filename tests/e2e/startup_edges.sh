@@ -59,10 +59,14 @@ start() {
     nobody)
       # Root is not held to RLIMIT_NPROC: the limit is tried on a user that runs nothing else.
       if [ "$(id -u)" -eq 0 ]; then
-        local own=$E2E_TMP/runtime-nobody
-        mkdir -p -m 700 "$own" && chown 65534:65534 "$own"
-        run=("${base[@]}" XDG_RUNTIME_DIR="$own" setpriv --reuid=65534 --regid=65534 --clear-groups
-          bash -c 'ulimit -u 1 && exec "$0"' "$exe")
+        # A copy of the program where that user can reach it (a clone in root's home is closed to it),
+        # and a runtime folder of its own, as Qt wants one.
+        local place=$E2E_TMP/nobody
+        mkdir -p -m 755 "$place" "$place/runtime" && chmod o+x "$E2E_TMP"
+        install -m 755 "$exe" "$place/zalporama"
+        chown 65534:65534 "$place/runtime" && chmod 700 "$place/runtime"
+        run=("${base[@]}" XDG_RUNTIME_DIR="$place/runtime" setpriv --reuid=65534 --regid=65534 --clear-groups
+          bash -c 'ulimit -u 1 && exec "$0"' "$place/zalporama")
       else
         run+=(bash -c 'ulimit -u 1 && exec "$0"' "$exe")
       fi
