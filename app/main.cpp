@@ -29,20 +29,27 @@ int main(int argc, char* argv[])
         MakeCharacterTypeUtf8();
         StartupCheck::Arm();
 
+        // Qt's objects are made on the heap and ended by hand: memory that runs out must not
+        // unwind through their destructors, which can wait for ever on what the failed
+        // allocation left half done inside Qt.
         DisplayCheck::Arm(argc, argv);
-        QApplication application(argc, argv);
+        auto* application = new QApplication(argc, argv);
         DisplayCheck::Release();
         StartupCheck::CheckScreen();
         // No command opens help; the setting is kept as a fixed name all the same.
-        application.setProperty("HelpFile", QStringLiteral("zalporama.hlp"));
+        application->setProperty("HelpFile", QStringLiteral("zalporama.hlp"));
         QApplication::setApplicationDisplayName(GameTitle());
 
         TwisterRandom random = TwisterRandom::FromClock();
-        TForm1 form1(random);  // its new-game setup runs here, before the first frame
-        TForm2 form2;          // hidden
+        auto* form1 = new TForm1(random);  // its new-game setup runs here, before the first frame
+        auto* form2 = new TForm2;          // hidden
 
-        form1.show();
-        return application.exec();
+        form1->show();
+        const int status = application->exec();
+        delete form2;
+        delete form1;
+        delete application;
+        return status;
     } catch (const std::bad_alloc&) {
         StartupCheck::OutOfMemory();
     }

@@ -36,10 +36,9 @@ cases=(
   "no thread can start|24|faults ZALPORAMA_FAULT_THREADS=0|$thread"
   "only one thread can start|24|faults ZALPORAMA_FAULT_THREADS=1|$thread"
   "ulimit -u 1|24|nobody|$thread"
-  "memory gone at main's first allocation|24|faults ZALPORAMA_FAULT_NEW=1|$memory"
-  "memory gone a quarter into the start-up|24|faults ZALPORAMA_FAULT_NEW=25%|$memory"
-  "memory gone halfway|24|faults ZALPORAMA_FAULT_NEW=50%|$memory"
-  "memory gone with the window almost up|24|faults ZALPORAMA_FAULT_NEW=90%|$memory"
+  "memory gone as main begins|24|faults ZALPORAMA_FAULT_NEW=main|$memory"
+  "memory gone as the window looks up its faces|24|faults ZALPORAMA_FAULT_NEW=fonts|$memory"
+  "memory gone as the window is shown|24|faults ZALPORAMA_FAULT_NEW=map|$memory"
 )
 
 runtime=$E2E_TMP/runtime
@@ -98,26 +97,8 @@ await() {
   REPLY="neither showed its window nor exited within $E2E_PATIENCE s"
 }
 
-# The allocations of a whole start-up, from main until the window shows and the game is idle, counted by
-# the module: the cases that run out of memory part way are placed by it.
-count_allocations() {
-  start faults ZALPORAMA_FAULT_NEW=count
-  await
-  [ "$REPLY" = "showed its window" ] || e2e_fail "the counted start-up: $REPLY: $(head -c 600 "$E2E_TMP/app.log")"
-  e2e_wait_idle "$E2E_APP_PID"
-  kill -USR1 "$E2E_APP_PID"
-  local deadline=$((SECONDS + E2E_PATIENCE))
-  until grep -q '^allocations: [0-9]*$' "$E2E_TMP/app.log"; do
-    ((SECONDS < deadline)) || e2e_fail "the module did not report its count: $(head -c 600 "$E2E_TMP/app.log")"
-    sleep 0.1
-  done
-  ALLOCATIONS=$(sed -n 's/^allocations: //p' "$E2E_TMP/app.log" | tail -n 1)
-  e2e_stop_app
-}
-
 failures=()
 depth_now=
-ALLOCATIONS=
 for entry in "${cases[@]}"; do
   IFS='|' read -r name depth how expected <<<"$entry"
   if [ "$depth" != "$depth_now" ]; then
@@ -131,12 +112,6 @@ for entry in "${cases[@]}"; do
   read -ra words <<<"$how"
   mode=
   case ${words[0]-} in faults | nobody) mode=${words[0]} words=("${words[@]:1}") ;; esac
-  for i in "${!words[@]}"; do
-    if [[ ${words[i]} =~ ^ZALPORAMA_FAULT_NEW=([0-9]+)%$ ]]; then
-      [ -n "$ALLOCATIONS" ] || count_allocations
-      words[i]=ZALPORAMA_FAULT_NEW=$((ALLOCATIONS * BASH_REMATCH[1] / 100 + 1))
-    fi
-  done
   start "$mode" "${words[@]}"
   await
   got=$REPLY
@@ -158,4 +133,4 @@ for entry in "${cases[@]}"; do
 done
 
 [ ${#failures[@]} -eq 0 ] || e2e_fail "start-ups that went otherwise than expected" "${failures[@]}"
-echo "PASS: ${#cases[@]} start-ups: each that cannot work said so in one line with status 1 ($ALLOCATIONS allocations counted in a whole start-up); the others showed the window"
+echo "PASS: ${#cases[@]} start-ups: each that cannot work said so in one line with status 1; the others showed the window"
