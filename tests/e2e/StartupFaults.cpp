@@ -42,8 +42,7 @@ void* Allocate(std::size_t size)
     throw std::bad_alloc();
 }
 
-template <typename Function>
-Function Next(const char* name)
+template <typename Function> Function Next(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
