@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CommandLine.cpp: --help and --version through QCommandLineParser, and Qt's own options let pass.
+// CommandLine.cpp: --help and --version through QCommandLineParser, in the terminal's code set, and
+// Qt's own options let pass.
 #include "CommandLine.h"
 
 #include <cerrno>
@@ -11,7 +12,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "LocalText.h"
 #include "Title.h"
+#include "Utf8Locale.h"
 
 namespace {
 
@@ -34,34 +37,46 @@ constexpr QtOption QtOptions[] = {
     {"dograb", false},       {"sync", false},
 };
 
-void Print(std::FILE* stream, const QString& text)
+void Print(const LocalText& local, std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(local.AsFarAsShown(text).constData(), stream);
     std::fflush(stream);
 }
 
 // An answer that cannot be written (a full disk, a closed stdout) is an error, not a success.
-int Reply(const QString& text, const char* what)
+int Reply(const LocalText& local, const QByteArray& text, const char* what)
 {
     errno = 0;
-    const bool written = std::fputs(text.toLocal8Bit().constData(), stdout) >= 0;
+    const bool written = std::fputs(text.constData(), stdout) >= 0;
     if (std::fflush(stdout) == 0 && written && !std::ferror(stdout)) {
         return 0;
     }
     const int error = errno;
-    Print(stderr, QStringLiteral("%1: cannot write the %2: %3\n")
-                      .arg(QCoreApplication::applicationName(), QLatin1String(what),
-                           QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO))));
+    // The C locale's message, in English like the rest: the locale has not been set.
+    Print(local, stderr,
+          QStringLiteral("%1: cannot write the %2: %3\n")
+              .arg(QCoreApplication::applicationName(), QLatin1String(what),
+                   QString::fromLatin1(std::strerror(error != 0 ? error : EIO))));
     return CommandLine::OutputErrorStatus;
+}
+
+// The description names the game in Russian as well, where the terminal's code set has the
+// letters; elsewhere in Latin letters alone, rather than as bytes the terminal would misread.
+QString Description(bool cyrillic)
+{
+    const QString what = QStringLiteral("naval battle against the computer.");
+    return cyrillic ? QStringLiteral("Zalporama (%1): %2").arg(GameTitle(), what)
+                    : QStringLiteral("Zalporama: %1").arg(what);
 }
 
 }  // namespace
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[])
 {
+    // Before any window, in the code set of the user's terminal.
+    const LocalText local(EnvironmentCodeset());
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Zalporama (%1): naval battle against the computer.").arg(GameTitle()));
+    parser.setApplicationDescription(Description(true));
     // Qt's options are written with one dash: "-platform xcb" is one option with a value.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Show this help and exit."));
@@ -80,25 +95,35 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[])
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << local.Read(argv[i]);
     }
     const QString program = QCoreApplication::applicationName();
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, parser.errorText()));
+        Print(local, stderr,
+              QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, parser.errorText()));
         return 2;
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program in the usage line.
-        QString text = parser.helpText();
-        return Reply(text.replace(QStringLiteral("<executable_name>"), program), "help");
+        const auto helpText = [&parser, &program] {
+            return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        };
+        auto text = local.Exactly(helpText());
+        if (!text) {
+            parser.setApplicationDescription(Description(false));
+            text = local.AsFarAsShown(helpText());
+        }
+        return Reply(local, *text, "help");
     }
     if (parser.isSet(version)) {
-        return Reply(program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + '\n',
-                     "version");
+        const QString text =
+            program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + '\n';
+        return Reply(local, local.AsFarAsShown(text), "version");
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("%1: unexpected argument '%2'. Try '%1 --help'.\n")
-                          .arg(program, parser.positionalArguments().constFirst()));
+        Print(local, stderr,
+              QStringLiteral("%1: unexpected argument '%2'. Try '%1 --help'.\n")
+                  .arg(program, parser.positionalArguments().constFirst()));
         return 2;
     }
     return std::nullopt;

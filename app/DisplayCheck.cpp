@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "StartupCheck.h"
+
 namespace {
 
 struct HeldMessage {
@@ -120,6 +122,7 @@ void PassOn(const HeldMessage& message)
 
 void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    StartupCheck::Watch(type, text);
     if (type == QtFatalMsg) {
         NoDisplay(text);
     }

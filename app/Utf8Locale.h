@@ -1,10 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Utf8Locale.h: the C locale's character type made UTF-8 before Qt looks at it.
+// Utf8Locale.h: the environment's locale as the C library sets it, and its character type made
+// UTF-8 before Qt looks at it.
 #pragma once
 
-// Where no locale is chosen (C or POSIX, as in containers and minimal systems), Qt from 6.5 on
-// switches the character type to C.UTF-8 itself and warns of it in four lines on every start.
-// The same switch made beforehand, through the environment that Qt reads, leaves nothing to warn
-// of. A locale that the user chose is kept as it is, and so is Qt's warning where it is not UTF-8.
-void MakeCLocaleUtf8();
+#include <string>
+
+// The code set of the character type that the environment selects (LC_ALL, else LC_CTYPE, else
+// LANG), as a program that sets its whole locale from the environment gets it: "UTF-8", "KOI8-R",
+// or the C locale's "ANSI_X3.4-1968" where the C library cannot set that locale (not generated,
+// misspelt, too long), since it then keeps the C locale for every category.
+std::string EnvironmentCodeset();
+
+// Qt depends on a UTF-8 character type: from 6.5 on it switches to one itself and warns of it in
+// four lines on every start, and before 6.5 it hands the window's title to Xlib in UTF-8 bytes
+// that a C or KOI8-R character type misreads. The same switch made beforehand, through the
+// environment that Qt reads, leaves nothing to warn of on any version: a locale that cannot be
+// set, or C or POSIX (as in containers and minimal systems), becomes C.UTF-8; another code set,
+// the same locale in UTF-8 (ru_RU.KOI8-R, ru_RU.UTF-8) where it is generated, else C.UTF-8. Only
+// the character type changes, and nothing at all where no UTF-8 locale is generated.
+void MakeCharacterTypeUtf8();

@@ -15,11 +15,12 @@ esac
 # The packages, by what they are for. To build the game and play it: CMake, the compiler, make and
 # pkgconf, Qt's development files with its platform plugins, the X connection's headers; Qt's Wayland
 # plugin for Wayland sessions; the window's fonts, Liberation 2 and DejaVu (the face that fontconfig
-# takes for sans-serif, in which Qt draws the menu bar), with fontconfig.
+# takes for sans-serif, in which Qt draws the menu bar), with fontconfig and its headers, through which
+# the window tells the stand-ins that can draw its captions.
 RUN_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-xinput-dev qt6-wayland
-  "$LIBERATION_PACKAGE" fonts-dejavu-core fontconfig
+  "$LIBERATION_PACKAGE" fonts-dejavu-core fontconfig libfontconfig-dev
 )
 
 # To make the Debian package: CPack asks dpkg-shlibdeps for the libraries' packages, and file for which
@@ -36,9 +37,14 @@ TEST_TOOL_PACKAGES=(
   xvfb xauth weston openbox xdotool x11-utils x11-xserver-utils imagemagick libxcb-damage0-dev
 )
 
-# The fonts of the font tests, other than Liberation: its metric twins Arimo and Tinos, and URW's
-# Nimbus faces (DejaVu is installed to play).
-TEST_FONT_PACKAGES=(fonts-croscore fonts-urw-base35)
+# The fonts of the font tests, other than Liberation: its metric twins Arimo and Tinos, URW's Nimbus
+# faces with their symbol faces (DejaVu is installed to play), and Terminus, a face of bitmap strikes
+# alone (in OpenType, as Debian 12 and 13 both package it).
+TEST_FONT_PACKAGES=(fonts-croscore fonts-urw-base35 fonts-terminus-otb)
+
+# The sources and code sets of the C library's locales, from which the locale tests make the locales they
+# need with localedef, whatever the machine has generated.
+TEST_LOCALE_PACKAGES=(locales)
 
 # The checkers of the install and the package: the validators of the desktop entry and the metainfo,
 # appstream-compose with gdk-pixbuf's SVG loader, through which it reads the SVG icon (a Recommends that
@@ -60,8 +66,8 @@ SOURCE_PACKAGES=("$CLANG_FORMAT")
 SCREEN_READER_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng)
 
 # What ./test installs besides what ./run does.
-TEST_PACKAGES=("${TEST_TOOL_PACKAGES[@]}" "${TEST_FONT_PACKAGES[@]}" "${CHECKER_PACKAGES[@]}"
-  "${SOURCE_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
+TEST_PACKAGES=("${TEST_TOOL_PACKAGES[@]}" "${TEST_FONT_PACKAGES[@]}" "${TEST_LOCALE_PACKAGES[@]}"
+  "${CHECKER_PACKAGES[@]}" "${SOURCE_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
 
 # For scripts/fuzz.sh alone: clang with libFuzzer and its runtime. The tests need no second compiler.
 FUZZ_PACKAGES=(

@@ -9,11 +9,15 @@
 #include <optional>
 #include <vector>
 
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -73,12 +77,14 @@ QRect Ink(const QFont& font, const Caption& caption, bool designedPitch)
 }
 
 // How the captions lie under a font, their wrapped lines spaced either way: whether each keeps
-// inside its box's width on no more than its designed lines (what narrowing can mend), whether each
-// takes exactly those lines, and the least lift that puts every caption's letters inside its box's
-// height, where one does.
+// inside its box's width on no more than its designed lines (what narrowing can mend), once moved
+// right by the least shift that brings every caption's first letter inside its box (a face whose
+// first letter reaches left of its advance); whether each takes exactly those lines; and the least
+// lift that puts every caption's letters inside its box's height, where one does.
 struct Fit {
     bool narrowEnough = true;
     bool designedLines = true;
+    int shift = 0;
     std::optional<int> lift;
 
     bool Fits() const { return narrowEnough && designedLines && lift.has_value(); }
@@ -89,18 +95,20 @@ Fit Measure(const QFont& font, const QList<Caption>& captions, bool designedPitc
     Fit fit;
     int least = 0;
     int most = std::numeric_limits<int>::max();
+    int room = std::numeric_limits<int>::max();
     for (const Caption& caption : captions) {
         const int lines = Lines(font, caption);
         fit.designedLines = fit.designedLines && lines == caption.lines;
+        fit.narrowEnough = fit.narrowEnough && lines <= caption.lines;
         const QRect ink = Ink(font, caption, designedPitch);
-        const bool tooWide =
-            !ink.isNull() && (ink.left() < 0 || ink.right() >= caption.box.width());
-        fit.narrowEnough = fit.narrowEnough && lines <= caption.lines && !tooWide;
         if (!ink.isNull()) {
+            fit.shift = std::max(fit.shift, -ink.left());
+            room = std::min(room, caption.box.width() - 1 - ink.right());
             least = std::max(least, ink.bottom() - (caption.box.height() - 1));
             most = std::min(most, ink.top());
         }
     }
+    fit.narrowEnough = fit.narrowEnough && fit.shift <= room;
     if (least <= most) {
         fit.lift = least;
     }
@@ -125,11 +133,22 @@ QFont Stretched(QFont font, int stretch)
     return font;
 }
 
+// A stretch narrows the outlines of a scalable face; a face of bitmap strikes draws each at its one
+// width whatever the stretch.
+bool Scalable(const QFont& font)
+{
+    const QFontInfo info(font);
+    return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+}
+
 // The widest stretch under which the captions fit, where one does, found by halving: narrower
 // never makes a caption wider nor puts it on more lines.
 std::optional<FittedFont> Narrowed(const QFont& font, const QList<Caption>& captions,
                                    bool designedPitch)
 {
+    if (!Scalable(font)) {
+        return std::nullopt;
+    }
     int fitting = NarrowestStretch - 1;
     int failing = 100;
     while (failing - fitting > 1) {
@@ -148,7 +167,7 @@ std::optional<FittedFont> Narrowed(const QFont& font, const QList<Caption>& capt
     if (!fit.Fits()) {
         return std::nullopt;
     }
-    return FittedFont{narrowed, *fit.lift, designedPitch};
+    return FittedFont{narrowed, *fit.lift, designedPitch, fit.shift};
 }
 
 // A caption whose letters stand apart by runs of spaces, as the column letters over the boards.
@@ -163,6 +182,61 @@ QFont Spaced(QFont font, int quarterPixels)
     return font;
 }
 
+// Whether the spread rows reach no further than their boxes and every caption fits.
+bool FillsAndFits(const QFont& font, const QList<Caption>& captions, bool designedPitch)
+{
+    const QFontMetricsF metrics(font);
+    for (const Caption& caption : captions) {
+        if (IsSpreadRow(caption) && metrics.horizontalAdvance(caption.text) > caption.box.width()) {
+            return false;
+        }
+    }
+    return Measure(font, captions, designedPitch).narrowEnough;
+}
+
+// For a face too wide for the spread rows even narrowed, or one that cannot be narrowed (a bitmap
+// strike): the spaces between their letters narrowed by the least (in quarter pixels, found by
+// halving) that brings each row within its box, so that the letters stand over their columns.
+std::optional<FittedFont> Tightened(const QFont& font, const QList<Caption>& captions,
+                                    bool designedPitch)
+{
+    // Qt adds the word spacing once to each run of spaces, down to none of the shortest run's
+    // width: narrower would run the letters together.
+    qsizetype shortest = 0;
+    for (const Caption& caption : captions) {
+        if (IsSpreadRow(caption)) {
+            for (const QString& run : caption.text.split(
+                     QRegularExpression(QStringLiteral("[^ ]+")), Qt::SkipEmptyParts)) {
+                shortest = shortest == 0 ? run.size() : std::min(shortest, run.size());
+            }
+        }
+    }
+    if (shortest == 0) {
+        return std::nullopt;
+    }
+    const int narrowest =
+        -static_cast<int>(4 * QFontMetricsF(font).horizontalAdvance(QString(shortest, ' ')));
+    int fitting = narrowest - 1;
+    int failing = 0;
+    while (failing - fitting > 1) {
+        const int middle = (fitting + failing) / 2;
+        if (FillsAndFits(Spaced(font, middle), captions, designedPitch)) {
+            fitting = middle;
+        } else {
+            failing = middle;
+        }
+    }
+    if (fitting < narrowest) {
+        return std::nullopt;
+    }
+    const QFont tightened = Spaced(font, fitting);
+    const Fit fit = Measure(tightened, captions, designedPitch);
+    if (!fit.Fits()) {
+        return std::nullopt;
+    }
+    return FittedFont{tightened, *fit.lift, designedPitch, fit.shift};
+}
+
 // A face narrower than the layout's would draw the spread rows short of their boxes, the last
 // letters over the columns before theirs: its spaces are widened until the rows fill their boxes
 // as the layout's faces do, by the most that keeps every caption inside its box (in quarter
@@ -170,16 +244,11 @@ QFont Spaced(QFont font, int quarterPixels)
 QFont Spread(const FittedFont& fitted, const QList<Caption>& captions)
 {
     const auto fills = [&](const QFont& font) {
-        const QFontMetricsF metrics(font);
-        for (const Caption& caption : captions) {
-            if (IsSpreadRow(caption) &&
-                metrics.horizontalAdvance(caption.text) > caption.box.width()) {
-                return false;
-            }
-        }
-        return Measure(font, captions, fitted.designedPitch).narrowEnough;
+        return FillsAndFits(font, captions, fitted.designedPitch);
     };
-    if (std::none_of(captions.cbegin(), captions.cend(), IsSpreadRow)) {
+    // Spaces already narrowed stay so: the face is too wide to spread.
+    if (std::none_of(captions.cbegin(), captions.cend(), IsSpreadRow) ||
+        fitted.font.wordSpacing() < 0) {
         return fitted.font;
     }
     constexpr int WidestQuarters = 16;
@@ -196,22 +265,24 @@ QFont Spread(const FittedFont& fitted, const QList<Caption>& captions)
     return fitting == 0 ? fitted.font : Spaced(fitted.font, fitting);
 }
 
-// The first of the fits that FitCaptions tries.
-FittedFont FirstFit(const QFont& font, const QList<Caption>& captions)
+// The first of the fits that FitCaptions tries, where one fits.
+std::optional<FittedFont> FirstFit(const QFont& font, const QList<Caption>& captions)
 {
     const std::vector<bool> spacings = Spacings(captions);
     for (const bool designedPitch : spacings) {
         const Fit fit = Measure(font, captions, designedPitch);
         if (fit.Fits()) {
-            return {font, *fit.lift, designedPitch};
+            return FittedFont{font, *fit.lift, designedPitch, fit.shift};
         }
     }
-    for (const bool designedPitch : spacings) {
-        if (const auto narrowed = Narrowed(font, captions, designedPitch)) {
-            return *narrowed;
+    for (const auto narrow : {Narrowed, Tightened}) {
+        for (const bool designedPitch : spacings) {
+            if (const auto narrowed = narrow(font, captions, designedPitch)) {
+                return narrowed;
+            }
         }
     }
-    return {font, 0, false};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -223,24 +294,75 @@ int DesignedPitch(const Caption& caption)
 
 FittedFont FitCaptions(const QFont& font, const QList<Caption>& captions)
 {
-    FittedFont fitted = FirstFit(font, captions);
-    fitted.font = Spread(fitted, captions);
-    return fitted;
+    std::optional<FittedFont> fitted = FirstFit(font, captions);
+    QList<Caption> fitting = captions;
+    if (!fitted) {
+        // A caption that fits under none of the tries does not stop the others' fit; it shows in
+        // theirs.
+        fitting.clear();
+        for (const Caption& caption : captions) {
+            if (FirstFit(font, {caption})) {
+                fitting << caption;
+            }
+        }
+        if (!fitting.isEmpty()) {
+            fitted = FirstFit(font, fitting);
+        }
+    }
+    if (!fitted) {
+        return {font, 0, false};
+    }
+    fitted->font = Spread(*fitted, fitting);
+    return *fitted;
 }
 
 namespace {
+
+// Draws a label's caption moved right, for a face whose first letter reaches left of its advance:
+// a label clips its text to its contents, which a left margin would move as well.
+class ShiftedCaption : public QObject {
+public:
+    ShiftedCaption(QLabel* label, int shift) : QObject(label), shift_(shift)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        auto* label = static_cast<QLabel*>(watched);
+        QPainter painter(label);
+        painter.setPen(label->palette().color(
+            label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole()));
+        const int flags =
+            int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+        const auto* pitched = dynamic_cast<const PitchedLabel*>(label);
+        DrawLabelText(painter, label->contentsRect().translated(shift_, 0), flags, label->text(),
+                      pitched != nullptr ? pitched->linePitch() : 0);
+        return true;
+    }
+
+private:
+    int shift_;
+};
 
 void Apply(const FittedFont& fitted, QWidget* fontOwner, const QList<QLabel*>& labels)
 {
     if (fitted.font != fontOwner->font()) {
         fontOwner->setFont(fitted.font);
     }
-    if (fitted.lift != 0) {
-        for (QLabel* label : labels) {
+    for (QLabel* label : labels) {
+        if (fitted.lift != 0) {
             // A label lays its text out from the top of its contents: a negative margin raises it.
             // Margins that follow the safe area would be kept at 0 or more.
             label->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
             label->setContentsMargins(0, -fitted.lift, 0, 0);
+        }
+        if (fitted.shift != 0) {
+            new ShiftedCaption(label, fitted.shift);
         }
     }
 }

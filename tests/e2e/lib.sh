@@ -95,14 +95,17 @@ e2e_watchdog() {
 }
 
 # Starts Xvfb on a display number of its own choosing, so that tests can run side by side, and exports DISPLAY.
-# $1, if given, is the screen's size (WIDTHxHEIGHT, 1024x768 by default).
+# $1, if given, is the screen's size (WIDTHxHEIGHT, 1024x768 by default), $2 its bits per pixel (24 by default).
 e2e_start_x() {
-  local fdfile=$E2E_TMP/display i tool size=${1:-1024x768}
+  local fdfile=$E2E_TMP/display i tool size=${1:-1024x768} depth=${2:-24}
   for tool in Xvfb xdotool xwininfo import convert od awk timeout; do
     command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
   done
+  # A server started before in the same test left its number there, which the new one's shell would truncate
+  # only once it runs.
+  rm -f "$fdfile"
   # -noreset: the pointer stays where a test put it when the last client goes.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -dpi 96 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   echo "$E2E_XVFB_PID" >>"$E2E_TMP/pids"
   e2e_watchdog

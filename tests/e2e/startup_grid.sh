@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zalporama developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End-to-end: right after start-up, the window's place and size, the player's white grid, no computer's board.
-# Usage: startup_grid.sh PATH_TO_ZALPORAMA
+# End-to-end: right after start-up, the window's place and size, the player's white grid, no computer's board;
+# on a screen of 24 bits per pixel, or of DEPTH (16: thousands of colours, on which white and black stay exact).
+# Usage: startup_grid.sh PATH_TO_ZALPORAMA [DEPTH]
 # shellcheck disable=SC2034  # the arrays of expected kinds are handed to e2e_check_board by name
 set -eu -o pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-exe=${1:?usage: startup_grid.sh PATH_TO_ZALPORAMA}
-e2e_start_x
+exe=${1:?usage: startup_grid.sh PATH_TO_ZALPORAMA [DEPTH]}
+depth=${2:-24}
+e2e_start_x 1024x768 "$depth"
 e2e_start_app "$exe"
 
 [ "$WIN_X,$WIN_Y" = 273,141 ] || e2e_fail "window's top-left corner: expected 273,141, got $WIN_X,$WIN_Y"
@@ -69,4 +71,5 @@ check_startup() {
 }
 
 e2e_until startup check_startup
-echo "PASS: window at $WIN_X,$WIN_Y, ${WIN_W} x $WIN_H with a $MENU_H-px menu bar; white grid; no computer's board"
+echo "PASS: at $depth bits per pixel, window at $WIN_X,$WIN_Y, ${WIN_W} x $WIN_H with a $MENU_H-px menu bar; white grid;" \
+  "no computer's board"

@@ -15,6 +15,7 @@ need cmake pkg-config
 cases=(
   "pkg-config|xcb-xinput|libxcb-xinput-dev"
   "pkg-config|xcb|libxcb1-dev"
+  "pkg-config|fontconfig|libfontconfig-dev"
   "cmake|Qt6|qt6-base-dev"
   "cmake|GTest|libgtest-dev"
   "cmake|benchmark|libbenchmark-dev"

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // fonts_test.cpp: the window's labels under whatever fonts fontconfig has, as FONTCONFIG_FILE sets
 // them: the faces in use, the letters over their columns, no caption clipped.
-// ZALPORAMA_EXPECT_FONTS names what this run must find: "SANS|SERIF|HOW", the families of the
-// window font and of the prompt, and how they were fitted: "as drawn" (unchanged), "raised"
-// (lifted, not narrowed) or "narrowed".
+// ZALPORAMA_EXPECT_FONTS names what this run must find: "SANS|SERIF|HOW[|SERIF_HOW]", the families
+// of the window font and of the prompt, and how they were fitted (the prompt as the window font
+// unless SERIF_HOW says otherwise): "as drawn" (unchanged), "raised" (lifted, not narrowed),
+// "narrowed" (a narrower stretch) or "spaces narrowed" (the spaces between the column letters, for
+// a face that cannot be narrowed).
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,16 +25,31 @@ struct Expected {
     QString sans;
     QString serif;
     QString how;
+    QString serifHow;
 };
 
 Expected ExpectedFonts()
 {
     const QStringList parts =
         qEnvironmentVariable("ZALPORAMA_EXPECT_FONTS").split(QLatin1Char('|'));
-    if (parts.size() != 3) {
+    if (parts.size() != 3 && parts.size() != 4) {
         return {};
     }
-    return {parts[0], parts[1], parts[2]};
+    return {parts[0], parts[1], parts[2], parts.value(3, parts[2])};
+}
+
+// How the fit changed a label's font and place.
+QString How(const QLabel* label)
+{
+    const int stretch = label->font().stretch();
+    if (stretch != QFont::AnyStretch && stretch != QFont::Unstretched) {
+        return QStringLiteral("narrowed");
+    }
+    if (label->font().wordSpacing() < 0) {
+        return QStringLiteral("spaces narrowed");
+    }
+    return label->contentsMargins().top() < 0 ? QStringLiteral("raised")
+                                              : QStringLiteral("as drawn");
 }
 
 // Pixels that differ from the label's background: its letters, with their antialiased edges.
@@ -140,20 +157,28 @@ private slots:
             }
         }
         QLabel* letters = w_->driver.Label("Label1");
+        QLabel* digits = w_->driver.Label("Label2");
         QLabel* prompt = w_->driver.Label("Label12");
-        QVERIFY(QFontInfo(letters->font()).family().startsWith(expected.sans));
-        QVERIFY(QFontInfo(prompt->font()).family().startsWith(expected.serif));
-        QCOMPARE(QFontInfo(letters->font()).pixelSize(), 11);
-        QCOMPARE(QFontInfo(prompt->font()).pixelSize(), 19);
+        // The row numbers too: a symbol face offered first once drew them as ticks and crosses.
+        const QPair<QLabel*, QString> faces[] = {
+            {letters, expected.sans}, {digits, expected.sans}, {prompt, expected.serif}};
+        for (const auto& [label, family] : faces) {
+            QVERIFY2(QFontInfo(label->font()).family().startsWith(family),
+                     qPrintable(label->objectName() + " is drawn in " +
+                                QFontInfo(label->font()).family() + ", not " + family));
+        }
+        // A face of bitmap strikes has the sizes it has; a scalable one takes the layout's.
+        const QPair<QLabel*, int> sizes[] = {{letters, 11}, {prompt, 19}};
+        for (const auto& [label, pixels] : sizes) {
+            const QFontInfo info(label->font());
+            if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName())) {
+                QCOMPARE(info.pixelSize(), pixels);
+            }
+        }
         QVERIFY(QFontInfo(prompt->font()).bold());
+        QCOMPARE(How(letters), expected.how);
+        QCOMPARE(How(prompt), expected.serifHow);
         for (QLabel* label : {letters, prompt}) {
-            const int stretch = label->font().stretch();
-            const bool narrowed = stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
-            const bool raised = label->contentsMargins().top() < 0;
-            const QString how =
-                narrowed ? QStringLiteral("narrowed")
-                         : (raised ? QStringLiteral("raised") : QStringLiteral("as drawn"));
-            QCOMPARE(how, expected.how);
             QCOMPARE(label->contentsMargins().left(), 0);
         }
     }
