@@ -12,6 +12,8 @@ Usage:
 
 Lines are fields joined by tabs, newlines in a text written as \\n:
   event TYPE ROLE BOARD NAME DESCRIPTION DETAIL1 DATA
+  narration TEXT                                       what the game speaks: a notification shown, or an
+                                                      announcement where Qt makes them
   board NAME DESCRIPTION SHOWING CHILDREN
   cell BOARD INDEX NAME DESCRIPTION ON_SCREEN         the board's children, in their order; ON_SCREEN: 1
                                                       when showing with an area a pointer can be at
@@ -29,6 +31,7 @@ EVENTS = (
     "object:property-change:accessible-description",
     "object:property-change:accessible-name",
     "object:state-changed:showing",
+    "object:announcement",
     "window:activate",
 )
 
@@ -84,7 +87,16 @@ def listen(events_path, ready_path):
 
     def on_event(event):
         try:
+            if event.type.startswith("object:announcement"):
+                out.write(line("narration", event.any_data) + "\n")
+                out.flush()
+                return
             source = event.source
+            if event.type.startswith("object:state-changed:showing") and event.detail1 \
+                    and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                out.write(line("narration", source.name) + "\n")
+                out.flush()
+                return
             role = source.getRoleName()
             board = source.parent.name if source.getRole() == pyatspi.ROLE_TABLE_CELL else ""
             fields = (event.type, role, board, source.name, source.description, event.detail1,

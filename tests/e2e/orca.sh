@@ -16,6 +16,9 @@ set -eu -o pipefail
 if [ "$$" -ne 1 ]; then
   ns=(unshare --pid --fork --mount-proc --kill-child)
   [ "$(id -u)" -eq 0 ] || ns=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+  # In a chroot, whose / is no mount point, the new mount namespace cannot make / private; its /proc
+  # is made private all the same before the new one is mounted there.
+  "${ns[@]}" true 2>/dev/null || ns+=(--propagation unchanged)
   "${ns[@]}" true 2>/dev/null || { echo "FAIL: no process namespace can be made here (${ns[*]})" >&2; exit 1; }
   exec "${ns[@]}" bash "$0" "$@"
 fi

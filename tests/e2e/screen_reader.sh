@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the game as a screen reader reads it over the accessibility bus, after real X input. Each board is a
 # group of 100 cells, each named as its picture shows it, every shot is told by an event to a listener and spoken in
-# a notification, the labels without area are not showing, a lost and a won game end in an alert whose message the
-# last notification speaks, and the menu's actions invoked through the bus while the alert is open do nothing.
+# its narration, the labels without area are not showing, a lost and a won game end in an alert whose message the
+# last narration speaks, and the menu's actions invoked through the bus while the alert is open do nothing.
 # Usage: screen_reader.sh PATH_TO_ZALPORAMA PATH_TO_SCREEN_PROBE PATH_TO_WINNING_SHOTS
 #   The screen probe holds the clock still, so that every game is the same; the winning shots are that game's.
 set -eu -o pipefail
@@ -93,7 +93,7 @@ cell_event() {
 # A narration spoken, its text ending in a part that matches $1 (a regular expression): inputs in quick succession
 # are spoken together.
 narration_event() {
-  REPLY="^${SHOWING}notification$T$T(.* )?$1$T"
+  REPLY="^narration$T(.* )?$1$"
 }
 
 # --- What is read, against what is shown ------------------------------------------------------------------------
@@ -279,7 +279,7 @@ narration_event ".*Потоплено ваших кораблей: 10 из 10\. 
 await_event "$before" "$REPLY" "the loss spoken with the last shots"
 spoken_once() {
   local n
-  n=$(grep -c -E "^${SHOWING}notification$T$T.*$1" "$events") || true
+  n=$(grep -c -E "^narration$T.*$1" "$events") || true
   [ "$n" = 1 ] || e2e_fail "the message '$1' was spoken $n times, not once"
 }
 spoken_once "$LOSS_WORDS"
@@ -346,7 +346,7 @@ e2e_until read-after-win check_read_as_shown battle
 cp "$E2E_TMP/read-battle-$((E2E_SHOT_COUNT - 1))" "$E2E_TMP/tree-after-win"
 
 told=$(grep -c -E "^($DESCRIBED|$NAMED)" "$events")
-spoken=$(grep -c "^${SHOWING}notification" "$events")
+spoken=$(grep -c "^narration$T" "$events")
 echo "PASS: read over the accessibility bus: both boards as groups of 100 cells named as shown, labels shown by" \
   "height; lost in $lost_shots shots, won in $shots, each told by an event and spoken; $told change events and" \
   "$spoken narrations in all; the menu inert behind the box"
