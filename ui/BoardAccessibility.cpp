@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QList>
 #include <QPointer>
-#include <QResizeEvent>
 
 #include "BoardImage.h"
 #include "GameFacts.h"
@@ -33,7 +32,9 @@ int CellIndex(int x, int y)
     return (y - 1) * BoardSize + (x - 1);
 }
 
-// A control without area is not on screen, however Qt itself counts it.
+// A control shown and hidden by its height alone stays showing, as Qt counts it, and without area
+// has no place on the screen to be found at. Were it told hidden, a screen reader would keep
+// what it read of its visibility then, since Qt tells only of showing when it comes back.
 bool HasArea(const QWidget* widget)
 {
     return !widget->size().isEmpty();
@@ -90,7 +91,6 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = s.invisible || !HasArea(widget());
         s.readOnly = true;
         return s;
     }
@@ -199,28 +199,6 @@ int BoardGroup::indexOfChild(const QAccessibleInterface* child) const
     return CellIndex(cell->x(), cell->y());
 }
 
-// A label of the main window, read as Qt reads any label, but not shown while it has no area.
-class WindowLabel final : public QAccessibleWidget {
-public:
-    explicit WindowLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return static_cast<const QLabel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = s.invisible || !HasArea(widget());
-        s.readOnly = true;
-        return s;
-    }
-};
-
 // The end-of-game box: a modal alert named by its title. Its message is the narration's last
 // words, so the alert does not describe it again, and its text labels the box rather than stand
 // in it as one more thing a screen reader reads out.
@@ -300,9 +278,6 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
         if (qobject_cast<MessageBox*>(label->window()) != nullptr) {
             return new MessageText(label);
         }
-        if (OwnerOf(label) != nullptr) {
-            return new WindowLabel(label);
-        }
     } else if (className == QLatin1String("MessageBox")) {
         return new MessageAlert(static_cast<MessageBox*>(object));
     }
@@ -356,6 +331,11 @@ void BoardAccessibility::Rebase()
 BoardImage* BoardAccessibility::Image(Side side) const
 {
     return images_[IndexOf(side)];
+}
+
+void BoardAccessibility::NameRowLabel(QLabel* label, Side side) const
+{
+    label->setAccessibleName(BoardName(side) + QStringLiteral(", ") + label->text());
 }
 
 QString BoardAccessibility::CellName(Side side, int x, int y) const
@@ -523,16 +503,6 @@ void BoardAccessibility::Speak()
 #endif
 }
 
-// The boards and the labels of the main window.
-bool BoardAccessibility::Watched(const QObject* object) const
-{
-    if (object == images_[0] || object == images_[1]) {
-        return true;
-    }
-    const auto* label = qobject_cast<const QLabel*>(object);
-    return label != nullptr && label->window() == parent();
-}
-
 bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -543,20 +513,6 @@ bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         if (!pending_.isEmpty()) {
             settle_.start();
-        }
-        break;
-    case QEvent::Resize:
-        // Shown and hidden by their height alone: a change of area is a change of showing.
-        if (Listening() && Watched(watched)) {
-            const auto* resize = static_cast<QResizeEvent*>(event);
-            // The first resize, on the first show, tells nothing that the show does not.
-            if (resize->oldSize().isValid() &&
-                resize->oldSize().isEmpty() != resize->size().isEmpty()) {
-                const QAccessible::Event showing =
-                    resize->size().isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow;
-                QAccessibleEvent shown(watched, showing);
-                Deliver(shown);
-            }
         }
         break;
     default: break;

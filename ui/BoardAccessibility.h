@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardAccessibility.h: the main window as assistive technology reads it: each board a group of
-// its 100 cells, each cell named with what it shows («Б1, промах»); a label without area hidden
-// as it is on screen; the message box an alert. And what a screen reader says after each handler:
-// the narration of what it changed, once the input that caused it has settled.
+// its 100 cells, each cell named with what it shows («Б1, промах»), with no place on the screen
+// while its board has no area; the message box an alert. And what a screen reader says after each
+// handler: the narration of what it changed, once the input that caused it has settled.
 #pragma once
 
 #include <array>
@@ -18,6 +18,7 @@
 #include "Narrator.h"
 
 class BoardImage;
+class QLabel;
 class QAccessibleEvent;
 class QWidget;
 
@@ -42,6 +43,10 @@ public:
     // The game may have changed unpainted: told once the handler has returned.
     void Changed();
 
+    // A row's number beside the board of `side` reads as that board's: the rows of both boards
+    // run along one line of a screen reader's review, and their cells bear the same names.
+    void NameRowLabel(QLabel* label, Side side) const;
+
     // What the interfaces read.
     BoardImage* Image(Side side) const;
     QString CellName(Side side, int x, int y) const;
@@ -64,7 +69,6 @@ protected:
 private:
     void Rebase();
     bool Listening() const;
-    bool Watched(const QObject* object) const;
     void Deliver(QAccessibleEvent& event);
     void Tell();
     void MoveFocusWithThePhase();

@@ -124,7 +124,9 @@ void TForm1::BuildPlayerSide(QWidget* client)
     for (int row = 0; row < 10; ++row) {
         const RowLabel r = PlayerRows[row];
         const QByteArray name = "Label" + QByteArray::number(row + 2);
-        AddLabel(panel1_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
+        QLabel* number = AddLabel(panel1_, name.constData(), {r.left, r.top, r.width, 13},
+                                  QString::number(row + 1));
+        accessibility_->NameRowLabel(number, Side::Player);
     }
     AddLabel(panel1_, "Label25", {97, 225, 31, 13}, QStringLiteral("Игрок"));
 }
@@ -143,6 +145,7 @@ void TForm1::BuildComputerSide(QWidget* client)
         const QByteArray name = "Label" + QByteArray::number(row + 14);
         labels_[ComputerRowControls[row]] = AddLabel(
             panel2_, name.constData(), {r.left, r.top, r.width, 13}, QString::number(row + 1));
+        accessibility_->NameRowLabel(labels_[ComputerRowControls[row]], Side::Computer);
     }
     labels_[Control::Label26] =
         AddLabel(panel2_, "Label26", {92, 225, 58, 13}, QStringLiteral("Компьютер"));

@@ -14,10 +14,10 @@ Lines are fields joined by tabs, newlines in a text written as \\n:
   event TYPE ROLE BOARD NAME DESCRIPTION DETAIL1 DATA
   narration TEXT                                       what the game speaks: a notification shown, or an
                                                       announcement where Qt makes them
-  board NAME DESCRIPTION SHOWING CHILDREN
-  cell BOARD INDEX NAME DESCRIPTION ON_SCREEN         the board's children, in their order; ON_SCREEN: 1
-                                                      when showing with an area a pointer can be at
-  label NAME SHOWING HEIGHT
+  board NAME DESCRIPTION ON_SCREEN CHILDREN
+  cell BOARD INDEX NAME DESCRIPTION ON_SCREEN         the board's children, in their order
+ON_SCREEN is 1 for what is showing with an area a pointer can be at.
+  label NAME ON_SCREEN HEIGHT
   alert NAME DESCRIPTION SHOWING TEXTS                 TEXTS: the names inside it, joined by |
 """
 import sys
@@ -131,13 +131,13 @@ def read(pid):
     for acc in descendants(app):
         role = acc.getRole()
         if is_board(acc):
-            print(line("board", acc.name, acc.description, showing(acc), acc.childCount))
+            print(line("board", acc.name, acc.description, on_screen(acc), acc.childCount))
             for index in range(acc.childCount):
                 cell = acc.getChildAtIndex(index)
                 print(line("cell", acc.name, index, cell.name, cell.description, on_screen(cell)))
         elif role == pyatspi.ROLE_LABEL:
             extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            print(line("label", acc.name, showing(acc), extents.height))
+            print(line("label", acc.name, on_screen(acc), extents.height))
         elif role == pyatspi.ROLE_ALERT:
             texts = "|".join(child.name for child in descendants(acc) if child.name)
             print(line("alert", acc.name, acc.description, showing(acc), texts))

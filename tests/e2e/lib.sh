@@ -58,10 +58,16 @@ declare -A E2E_PATTERNS=()
 
 e2e_cleanup() {
   local rc=$?
-  local pid
+  local pid i
   for pid in "${E2E_HELPER_PIDS[@]}" "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_BUS_PID" "$E2E_XVFB_PID" "$E2E_WATCHDOG_PID"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
+      # A program that does not act on the signal while it is idle (Orca) is killed outright after a while.
+      for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
     fi
   done

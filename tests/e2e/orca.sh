@@ -10,28 +10,13 @@
 # Usage: orca.sh PATH_TO_ZALPORAMA PATH_TO_SCREEN_PROBE PATH_TO_WINNING_SHOTS
 #   The screen probe holds the clock still, so that every game is the same; the winning shots are that game's.
 set -eu -o pipefail
-# Orca looks for other Orcas of its user through /proc, and would refuse to start beside one, or with --replace end
-# it, the machine's own among them; and it matches windows to programs by their process ids. So the whole session
-# runs in a process namespace of its own, whose first process this script is.
-if [ "$$" -ne 1 ]; then
-  ns=(unshare --pid --fork --mount-proc --kill-child)
-  [ "$(id -u)" -eq 0 ] || ns=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
-  # In a chroot, whose / is no mount point, the new mount namespace cannot make / private; its /proc
-  # is made private all the same before the new one is mounted there.
-  "${ns[@]}" true 2>/dev/null || ns+=(--propagation unchanged)
-  "${ns[@]}" true 2>/dev/null || { echo "FAIL: no process namespace can be made here (${ns[*]})" >&2; exit 1; }
-  exec "${ns[@]}" bash "$0" "$@"
-fi
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/orca_lib.sh"
+orca_namespace "$0" "$@"
 source "$here/lib.sh"
 
 usage="usage: orca.sh PATH_TO_ZALPORAMA PATH_TO_SCREEN_PROBE PATH_TO_WINNING_SHOTS"
 exe=${1:?$usage} probe=${2:?$usage} winning=${3:?$usage}
-for tool in orca speech-dispatcher unshare; do
-  command -v "$tool" >/dev/null || e2e_fail "'$tool' is not installed (packages orca, speech-dispatcher, util-linux)"
-done
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || e2e_fail "the accessibility bus cannot be started (package at-spi2-core)"
 
 won=$(LD_PRELOAD=$probe "$winning" "${E2E_FLEET[*]}") || e2e_fail "no won game to play"
 read -ra won_shots <<<"$won"
@@ -55,106 +40,39 @@ cell_name() {
 e2e_start_x
 e2e_start_wm
 e2e_start_bus
-session=$E2E_TMP/session
-export HOME=$session XDG_CONFIG_HOME=$session/config XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-"$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-E2E_HELPER_PIDS+=($!)
-echo "$!" >>"$E2E_TMP/pids"
-# speech-dispatcher, which Orca starts itself, speaks through ALSA into a null device.
-cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
-speechd_conf=$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf
-sed -i -E '/^[# ]*(AudioOutputMethod|AudioALSADevice|LogLevel) /d' "$speechd_conf"
-printf 'AudioOutputMethod "alsa"\nAudioALSADevice "default"\nLogLevel 3\n' >>"$speechd_conf"
-echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
-# Orca at its settings, with mouse review on; its debug file reopened line by line, so that it can be read as it goes.
-prefs=$session/orca
-mkdir -p "$prefs"
-cat >"$prefs/user-settings.conf" <<'EOF'
-{"general": {"enableMouseReview": true},
- "profiles": {"default": {"profile": ["Default", "default"], "enableMouseReview": true}},
- "pronunciations": {}, "keybindings": {}}
-EOF
-cat >"$prefs/orca-customizations.py" <<'EOF'
-import orca.debug
-orca.debug.debugFile.flush()
-orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
-EOF
-transcript=$E2E_TMP/orca.log
-
-# --- What Orca says ------------------------------------------------------------------------------------------------
-# The utterances of the transcript, one a line, each after its line number in the transcript; an interruption of
-# speech as "!". Orca 43 writes 'text'{...}, 48 'text' {...}.
-heard() {
-  sed -n -E "/ - SPEECH OUTPUT: '/{s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?(\{.*\}|\[.*\])?$/\1/;=;p};
-             / - DEFAULT: Interrupting presentation/{=;s/.*/!/p}" "$transcript" 2>/dev/null | paste - -
-}
-mark=0  # the transcript's line count when the last input was sent
-
-# Sets mark to the transcript's end: what is awaited next is heard after it.
-mark_now() {
-  mark=$(wc -l <"$transcript" 2>/dev/null || echo 0)
-}
-
-# Waits until an utterance after the mark matches the extended regular expression $1; $2 says what is awaited.
-# REPLY := the utterance, HEARD_AT := its line.
-await_heard() {
-  local pattern=$1 what=$2 deadline=$((SECONDS + E2E_PATIENCE)) found
-  while :; do
-    found=$(heard | awk -F'\t' -v from="$mark" '$1 > from && $2 != "!"' |
-      grep -m1 -E -- "^[0-9]+	(notification )?$pattern" || true)
-    if [ -n "$found" ]; then
-      HEARD_AT=${found%%$'\t'*} REPLY=${found#*$'\t'}
-      return 0
-    fi
-    ((SECONDS < deadline)) || e2e_fail "Orca did not say $what within $E2E_PATIENCE s; it said last:" \
-      "$(heard | tail -n 8 | cut -f2)"
-    sleep 0.1
-  done
-}
-
-# Fails if speech was interrupted after line $1 of the transcript: what was said there was cut short.
-not_cut_after() {
-  local cut
-  cut=$(heard | awk -F'\t' -v from="$1" '$1 > from && $2 == "!"' | head -n1)
-  [ -z "$cut" ] || e2e_fail "Orca's speech was interrupted after: $2"
-}
-
-# Starts Orca, and waits until it says it is on.
-start_orca() {
-  orca -u "$prefs" --debug-file="$transcript" >"$E2E_TMP/orca.out" 2>&1 &
-  E2E_HELPER_PIDS+=($!)
-  echo "$!" >>"$E2E_TMP/pids"
-  mark=0
-  await_heard 'Screen reader on' "that it is on"
-}
+orca_session
 
 # --- The game, started before Orca --------------------------------------------------------------------------------
 E2E_APP_ENV=("LD_PRELOAD=$probe")
 e2e_start_app "$exe"
 e2e_focus
-start_orca
+orca_start
 
-# A cell of board $1 under the pointer, "x,y" $2: its name and what it shows, $3.
+# A cell of board $1 under the pointer, "x,y" $2: its name and what it shows, $3. The pointer comes from the cell
+# beside it, once Orca has named that one: mouse review tells only what differs from what it told last.
 hover_heard() {
-  local board=$1 xy=$2
-  e2e_move 3 250  # off the boards, so that the pointer moves onto the cell
-  mark_now
-  e2e_hover "$board" "${xy%,*}" "${xy#*,}"
+  local board=$1 xy=$2 x=${2%,*} y=${2#*,} next
+  next=$((x < 10 ? x + 1 : x - 1)),$y
+  cell_name "$next"
+  orca_mark
+  e2e_hover "$board" "${next%,*}" "$y"
+  orca_await "$REPLY, .*" "the cell $REPLY under the pointer"
+  orca_mark
+  e2e_hover "$board" "$x" "$y"
   cell_name "$xy"
-  await_heard "$REPLY, $3\\.?$" "the cell $REPLY under the pointer as '$3'"
+  orca_await "$REPLY, $3\\.?$" "the cell $REPLY under the pointer as '$3'"
 }
+
 # Orca's mouse review finds the windows under the pointer a moment after it says it is on: the pointer goes to a cell
 # again and again until Orca names it, then once more, that the naming be of that move.
 mouse_review_ready() {
   local deadline=$((SECONDS + E2E_PATIENCE)) said
   while :; do
-    mark_now
+    orca_mark
     e2e_move 3 250  # off the boards
     e2e_hover player 3 3
     sleep 0.5
-    said=$(heard | awk -F'\t' -v from="$mark" '$1 > from' | cut -f2)
+    said=$(orca_heard | awk -F'\t' -v from="$ORCA_MARK" '$1 > from' | cut -f2)
     grep -q -F "В3, пусто" <<<"$said" && return 0
     ((SECONDS < deadline)) || e2e_fail "Orca's mouse review named no cell within $E2E_PATIENCE s; it said:" "$said"
   done
@@ -165,9 +83,9 @@ hover_heard player 4,3 пусто
 # Places the legal fleet by real clicks; the last ship opens the computer's board.
 place_fleet() {
   local xy
-  mark_now
+  orca_mark
   for xy in "${E2E_FLEET[@]}"; do e2e_click player "${xy%,*}" "${xy#*,}"; done
-  await_heard '.*Корабль: К5\. Все корабли расставлены\. Поле компьютера открыто\.' "the last ship and the board opening"
+  orca_await '.*Корабль: К5\. Все корабли расставлены\. Поле компьютера открыто\.' "the last ship and the board opening"
 }
 
 # The pictures of the player's board a computer's shot may leave, by the word told.
@@ -202,7 +120,7 @@ check_answers() {
 # Fires at the computer's cell "x,y" $1 by a click and waits for what it did to be heard, the result matching $2.
 fire() {
   local xy=$1
-  mark_now
+  orca_mark
   e2e_click computer "${xy%,*}" "${xy#*,}"
   heard_shot "$xy" "$2"
 }
@@ -211,7 +129,7 @@ fire() {
 # answers checked against the player's board, unless the shot ended the game, whose box may stand over that board.
 heard_shot() {
   cell_name "$1"
-  await_heard "(.*\\. )?$REPLY: ($2)\\..*" "the shot at $REPLY"
+  orca_await "(.*\\. )?$REPLY: ($2)\\..*" "the shot at $REPLY"
   SHOT_SAID=$REPLY SHOT_AT=$HEARD_AT SHOT_XY=$1
   [[ $SHOT_SAID == *"$LOSS"* || $SHOT_SAID == *"$WIN"* ]] || check_answers "$SHOT_SAID" "$1"
 }
@@ -232,7 +150,7 @@ check_every_answer_heard() {
 # The end of a game, $1 as the narration speaks it, heard once in all, and not cut short before input $2 goes.
 heard_once() {
   local n
-  n=$(heard | cut -f2 | grep -c -F -- "$1") || true
+  n=$(orca_heard | cut -f2 | grep -c -F -- "$1") || true
   [ "$n" = 1 ] || e2e_fail "'$1' was heard $n times, not once"
 }
 
@@ -260,7 +178,7 @@ for xy in "${water[@]}"; do
 done
 [ -n "$lost" ] || e2e_fail "the computer did not win while we shot into all the water"
 [[ $SHOT_SAID == *"Потоплено ваших кораблей: 10 из 10. $LOSS" ]] || e2e_fail "the loss was heard as '$SHOT_SAID'"
-not_cut_after "$SHOT_AT" "$SHOT_SAID"
+orca_not_cut_after "$SHOT_AT" "$SHOT_SAID"
 heard_once "$LOSS"
 close_box Escape
 hover_heard computer "$lost" промах
@@ -270,40 +188,43 @@ lost_answers=$answers
 
 # --- A won game after a new game, its first shots by flat review and Orca's click ------------------------------
 e2e_focus
-mark_now
+orca_mark
 e2e_key F2
-await_heard '.*Новая игра\.' "the new game"
+orca_await '.*Новая игра\.' "the new game"
 answers=0
 place_fleet
 
-# Orca's flat review, started afresh at the board in play (its first line), moved line by line and item by item
-# until it is at cell "x,y" $1 (a cell is two items: its name, then what it shows), and Orca's left click there.
+# Orca's flat review, started afresh at the board in play, moved line by line to the line of cell "x,y" $1, then item
+# by item (a cell is two items, its name and what it shows) past the number that begins the computer's row, which
+# its board's name marks (the rows of both boards may run along one line), to the cell; and Orca's left click there.
 flat_review_click() {
-  local i=0 row=${1#*,} want
+  local i=0 row=${1#*,} want past=
   cell_name "$1"
   want=$REPLY
-  mark_now
+  orca_mark
   e2e_key KP_Subtract  # out of flat review, or into it: either way the next review starts afresh
-  mark_now
+  orca_await '.+' "flat review toggled"
+  orca_mark
   e2e_key KP_Up  # the current line
-  await_heard ".+" "flat review's first line"
-  until [[ " $REPLY" == *" А$row, "* ]] || ((++i > 10)); do
-    mark_now
+  orca_await '.*[А-К][0-9]+, .*' "flat review's first line of cells"
+  until [[ " $REPLY" == *" А$row, "* ]] || ((++i > 12)); do
+    orca_mark
     e2e_key KP_Page_Up  # the next line
-    await_heard ".+" "flat review's next line"
+    orca_await ".+" "flat review's next line"
   done
   [[ " $REPLY" == *" А$row, "* ]] || e2e_fail "flat review never reached the line of $want: '$REPLY'"
-  mark_now
+  orca_mark
   e2e_key KP_Begin  # the line's current item, its first
-  await_heard ".+" "flat review's first item"
+  orca_await ".+" "flat review's first item"
   i=0
-  until [ "${REPLY% }" = "$want," ] || ((++i > 30)); do
-    mark_now
+  until [ -n "$past" ] && [ "${REPLY% }" = "$want," ] || ((++i > 60)); do
+    [ "${REPLY% }" != "компьютера," ] || past=1
+    orca_mark
     e2e_key KP_Right  # the next item
-    await_heard ".+" "flat review's next item"
+    orca_await ".+" "flat review's next item"
   done
-  [ "${REPLY% }" = "$want," ] || e2e_fail "flat review never reached $want: '$REPLY'"
-  mark_now
+  [ "${REPLY% }" = "$want," ] || e2e_fail "flat review never reached the computer's $want: '$REPLY'"
+  orca_mark
   e2e_key KP_Divide  # Orca's left click on the item
 }
 shots=0
@@ -317,7 +238,7 @@ for xy in "${won_shots[@]:2}"; do
   shots=$((shots + 1))
 done
 [[ $SHOT_SAID == *"Потоплено кораблей компьютера: 10 из 10. $WIN" ]] || e2e_fail "the win was heard as '$SHOT_SAID'"
-not_cut_after "$SHOT_AT" "$SHOT_SAID"
+orca_not_cut_after "$SHOT_AT" "$SHOT_SAID"
 heard_once "$WIN"
 close_box Return
 hover_heard computer "${won_shots[-1]}" убит

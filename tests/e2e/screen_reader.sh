@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the game as a screen reader reads it over the accessibility bus, after real X input. Each board is a
 # group of 100 cells, each named as its picture shows it, every shot is told by an event to a listener and spoken in
-# its narration, the labels without area are not showing, a lost and a won game end in an alert whose message the
+# its narration, the board and the labels without area have no place on the screen, a lost and a won game end in an alert whose message the
 # last narration speaks, and the menu's actions invoked through the bus while the alert is open do nothing.
 # Usage: screen_reader.sh PATH_TO_ZALPORAMA PATH_TO_SCREEN_PROBE PATH_TO_WINNING_SHOTS
 #   The screen probe holds the clock still, so that every game is the same; the winning shots are that game's.
@@ -149,7 +149,8 @@ compare_board() {
 }
 
 # The check of e2e_until in phase $1 (placement or battle): every cell of a board on screen reads as its picture,
-# the computer's board without area is not showing, nor any cell of it, and a label shows just when it has height.
+# the computer's board without area is not on screen, nor any cell of it, and a label is on screen just when it has
+# height.
 check_read_as_shown() {
   local phase=$1 name showing height hidden=0 x y prompt=0
   read_game "$phase-$E2E_SHOT_COUNT"
@@ -158,7 +159,7 @@ check_read_as_shown() {
     e2e_check_board player "white|blue|gray|red|yellow|green" none
     compare_board "Ваше поле" PLACEMENT_WORD
     [ "${BOARD_SHOWING[Поле компьютера]-}" = 0 ] ||
-      E2E_ERRORS+=("the computer's board has no area, yet reads as showing '${BOARD_SHOWING[Поле компьютера]-missing}'")
+      E2E_ERRORS+=("the computer's board has no area, yet reads as on screen '${BOARD_SHOWING[Поле компьютера]-missing}'")
     for ((y = 1; y <= 10; y++)); do
       for ((x = 1; x <= 10; x++)); do
         [ "${READ[Поле компьютера,$x,$y]#*"$T"}" = 0 ] || E2E_ERRORS+=("a cell of the hidden computer's board shows")
@@ -173,7 +174,7 @@ check_read_as_shown() {
   for entry in "${LABELS[@]}"; do
     IFS=$U read -r name showing height <<<"$entry"
     if [ "$showing" != $((height > 0)) ]; then
-      E2E_ERRORS+=("label '$name' of height $height reads as showing $showing")
+      E2E_ERRORS+=("label '$name' of height $height reads as on screen $showing")
     fi
     ((showing == 1)) || hidden=$((hidden + 1))
     [[ $name != 'Сначала расставьте'* ]] || prompt=$showing
@@ -182,7 +183,7 @@ check_read_as_shown() {
   local want_hidden=1 want_prompt=0
   if [ "$phase" = placement ]; then want_hidden=12 want_prompt=1; fi
   ((hidden == want_hidden)) || E2E_ERRORS+=("$hidden labels not showing in the $phase phase, expected $want_hidden")
-  ((prompt == want_prompt)) || E2E_ERRORS+=("the prompt reads as showing $prompt in the $phase phase")
+  ((prompt == want_prompt)) || E2E_ERRORS+=("the prompt reads as on screen $prompt in the $phase phase")
 }
 E2E_SHOT_COUNT=0
 
@@ -196,8 +197,6 @@ place_fleet() {
   local xy
   for xy in "${E2E_FLEET[@]}"; do e2e_click player "${xy%,*}" "${xy#*,}"; done
   # The tenth ship shows the computer's board, hides the prompt and tells the battle's first word.
-  await_event "$1" "^${SHOWING}panel$T${T}Поле компьютера$T.*${T}1$T" "the computer's board showing"
-  await_event "$1" "^${SHOWING}label$T${T}Сначала расставьте .*${T}0$T" "the prompt hidden"
   await_event "$1" "^${DESCRIBED}panel$T${T}Ваше поле${T}Потоплено кораблей: 0 из 10$T" "the battle's summary"
   narration_event "Корабль: К5\. Все корабли расставлены\. Поле компьютера открыто\."
   await_event "$1" "$REPLY" "the last ship and the board opening spoken"
@@ -317,8 +316,6 @@ lost_shots=$shots
 e2e_focus
 before=$last
 e2e_key F2
-await_event "$before" "^${SHOWING}panel$T${T}Поле компьютера$T.*${T}0$T" "the computer's board hidden by the new game"
-await_event "$before" "^${SHOWING}label$T${T}Сначала расставьте .*${T}1$T" "the prompt shown by the new game"
 await_event "$before" "^${DESCRIBED}panel$T${T}Ваше поле${T}Расставлено кораблей: 0 из 10$T" "the new game's summary"
 narration_event "Новая игра\."
 await_event "$before" "$REPLY" "the new game spoken"

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // accessibility_test.cpp: the main window as assistive technology reads it: each board a group of
 // cells named as the labels name them and by what they show, every cell read as its picture shows
-// it after every input, a control without area not shown, each handler's changes told once and
-// its narration spoken once after it, the end of the game with it; and nothing of the window acts
-// while the box is open, whatever path the action takes.
+// it after every input, a control without area with no place on the screen, each handler's changes
+// told once and its narration spoken once after it, the end of the game with it; and nothing of the
+// window acts while the box is open, whatever path the action takes.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -89,8 +89,11 @@ struct Told {
 
 // Everything a screen reader can read of the window at one moment, by the same keys as Told.
 struct Reading {
-    std::map<QString, QString> texts;   // the boards' descriptions and their cells' names
-    std::map<QString, bool> invisible;  // of the boards and of the labels, by object name
+    std::map<QString, QString> texts;  // the boards' descriptions and their cells' names
+    // Of the boards and of the labels, by object name: with no place on the screen, as a control
+    // without area, and what its state says of its showing.
+    std::map<QString, bool> placeless;
+    std::map<QString, bool> invisible;
 };
 
 // The words of a cell's name, «Б1, промах»: what it shows.
@@ -210,22 +213,27 @@ private slots:
         }
     }
 
-    // The computer's board without area is no table anyone can see or point at; its prompt is.
+    // The computer's board without area has no place anyone can see or point at, nor its cells
+    // and labels; its prompt has. None of them is told hidden: a screen reader would keep what it
+    // read of their visibility then, as Qt tells only of showing when they come back.
     void computerBoardIsHiddenInThePlacement()
     {
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w_->form.Image2());
-        QVERIFY(board->state().invisible);
+        QVERIFY(board->rect().isEmpty());
+        QVERIFY(!board->state().invisible);
         QAccessibleInterface* cell = board->child(44);
-        QVERIFY(!cell->state().invisible);  // hidden with its board: its own state is never told
+        QVERIFY(!cell->state().invisible);
         QVERIFY(cell->rect().isEmpty());
         const QPoint corner = w_->form.Image2()->mapToGlobal(QPoint(0, 0));
         QCOMPARE(board->childAt(corner.x(), corner.y()), nullptr);
-        QVERIFY(!Interface("Label12")->state().invisible);
+        QVERIFY(!Interface("Label12")->rect().isEmpty());
         QCOMPARE(Interface("Label12")->text(QAccessible::Name),
                  QString::fromStdString(PlacementPrompt));
-        QVERIFY(Interface("Label13")->state().invisible);
-        QVERIFY(Interface("Label26")->state().invisible);
-        QVERIFY(!Interface("Label1")->state().invisible);
+        for (const char* label : {"Label13", "Label26"}) {
+            QVERIFY(Interface(label)->rect().isEmpty());
+            QVERIFY(!Interface(label)->state().invisible);
+        }
+        QVERIFY(!Interface("Label1")->rect().isEmpty());
     }
 
     // A lost game, input by input: moves, turns, the fleet, a miss, a ship wounded and sunk,
@@ -463,6 +471,7 @@ private:
         for (BoardImage* image : {w_->form.Image1(), w_->form.Image2()}) {
             QAccessibleInterface* board = QAccessible::queryAccessibleInterface(image);
             reading.texts[About(board)] = board->text(QAccessible::Description);
+            reading.placeless[image->objectName()] = board->rect().isEmpty();
             reading.invisible[image->objectName()] = board->state().invisible;
             for (int i = 0; i < board->childCount(); ++i) {
                 QAccessibleInterface* cell = board->child(i);
@@ -470,8 +479,9 @@ private:
             }
         }
         for (QLabel* label : w_->form.findChildren<QLabel*>()) {
-            reading.invisible[label->objectName()] =
-                QAccessible::queryAccessibleInterface(label)->state().invisible;
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+            reading.placeless[label->objectName()] = read->rect().isEmpty();
+            reading.invisible[label->objectName()] = read->state().invisible;
         }
         return reading;
     }
@@ -553,13 +563,17 @@ private:
             });
         }
         for (QWidget* widget : w_->form.findChildren<QWidget*>()) {
-            const auto read = reading.invisible.find(widget->objectName());
-            if (read != reading.invisible.end() && read->second != widget->size().isEmpty()) {
+            const auto read = reading.placeless.find(widget->objectName());
+            if (read != reading.placeless.end() && read->second != widget->size().isEmpty()) {
                 errors << QStringLiteral("%1 of %2 × %3 reads as %4")
                               .arg(widget->objectName())
                               .arg(widget->width())
                               .arg(widget->height())
-                              .arg(read->second ? "hidden" : "shown");
+                              .arg(read->second ? "without a place" : "in its place");
+            }
+            if (reading.invisible.count(widget->objectName()) != 0 &&
+                reading.invisible.at(widget->objectName())) {
+                errors << QStringLiteral("%1 reads as hidden").arg(widget->objectName());
             }
         }
         return errors;
@@ -572,21 +586,16 @@ private:
     {
         QStringList errors;
         std::multiset<QString> changed;
-        std::multiset<QString> shown;
         for (const Told& t : told_) {
             if (t.narration) {
                 continue;
             }
             if (t.type == QAccessible::DescriptionChanged || t.type == QAccessible::NameChanged) {
                 changed.insert(t.about);
-            } else if (t.type == QAccessible::ObjectShow || t.type == QAccessible::ObjectHide) {
-                shown.insert(t.about);
-                if ((t.type == QAccessible::ObjectHide) != after.invisible.at(t.about)) {
-                    errors
-                        << QStringLiteral("%1 told as shown or hidden the wrong way").arg(t.about);
-                }
             } else {
-                errors << QStringLiteral("an unexpected event %1").arg(int(t.type));
+                errors << QStringLiteral("an unexpected event %1 about %2")
+                              .arg(int(t.type))
+                              .arg(t.about);
             }
         }
         for (const auto& [key, text] : after.texts) {
@@ -598,14 +607,6 @@ private:
                 errors << QStringLiteral("%1: '%2' to '%3', told %4 times")
                               .arg(key, before.texts.at(key), text)
                               .arg(changed.count(key));
-            }
-        }
-        for (const auto& [name, invisible] : after.invisible) {
-            const bool differs = before.invisible.at(name) != invisible;
-            if (shown.count(name) != (differs ? 1u : 0u)) {
-                errors << QStringLiteral("%1 %2, told %3 times")
-                              .arg(name, differs ? "changed showing" : "kept its showing")
-                              .arg(shown.count(name));
             }
         }
         if (spoken_.size() > 1) {
