@@ -605,7 +605,8 @@ e2e_scaled_board() {
     mapfile -t -O "${#E2E_ERRORS[@]}" E2E_ERRORS <"$E2E_TMP/$name.errors"
     rm -f "$E2E_TMP/$name.errors"
   fi
-  convert -size "${E2E_CLIENT_W}x${E2E_CLIENT_H}" xc:gray50 \( -size 200x200 -depth 8 "rgb:$E2E_TMP/$name-board.rgb" \) \
+  # A grey canvas is a one-channel picture to ImageMagick 7, and what is composed onto it turns grey too.
+  convert -size "${E2E_CLIENT_W}x${E2E_CLIENT_H}" xc:gray50 -colorspace sRGB \( -size 200x200 -depth 8 "rgb:$E2E_TMP/$name-board.rgb" \) \
     -geometry "+$E2E_PLAYER_X+$E2E_PLAYER_Y" -composite "$picture"
   e2e_load_picture "$picture" 0 0
 }
