@@ -17,7 +17,8 @@ faults=$(realpath "$faults")
 # to) | what it must do: "starts", or the one line on stderr (extended regex)
 scale="which is not a scale factor above 0$"
 screen="whose \"[^\"]*\" is not a scale factor above 0$"
-thread="^zalporama: cannot start a thread \(Resource temporarily unavailable\): the limit on processes \(ulimit -u\) or on memory may be too low$"
+# The system's reason is in the locale's language, as the system gives it.
+thread="^zalporama: cannot start a thread \([^()]+\): the limit on processes \(ulimit -u\) or on memory may be too low$"
 memory="^zalporama: out of memory$"
 cases=(
   "scale factor 0|24|QT_SCALE_FACTOR=0|^zalporama: QT_SCALE_FACTOR is \"0\", $scale"
