@@ -122,8 +122,10 @@ private:
 };
 
 // A cell has no object of its own: it lives as long as its board's interface. Its name says what
-// it shows, since that is what a screen reader speaks under the pointer and in its review.
-class BoardCell final : public QAccessibleInterface {
+// it shows, since that is what a screen reader speaks under the pointer and in its review. It
+// gives its name as its text as well, each letter of it standing on the whole cell: a screen
+// reader that clicks an item of its review clicks where the item's letters are.
+class BoardCell final : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     BoardCell(BoardGroup* board, int x, int y) : board_(board), x_(x), y_(y) {}
 
@@ -168,7 +170,39 @@ public:
         return s;
     }
 
-    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+
+    // The text: the name, read-only, with nothing selected and the cursor at its start.
+    QString text(int start, int end) const override
+    {
+        return text(QAccessible::Name).mid(start, end - start);
+    }
+    int characterCount() const override { return int(text(QAccessible::Name).size()); }
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset < characterCount() ? rect() : QRect();
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return rect().contains(point) && characterCount() > 0 ? 0 : -1;
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
 
     int x() const { return x_; }
     int y() const { return y_; }

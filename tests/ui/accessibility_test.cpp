@@ -165,8 +165,8 @@ private slots:
     }
 
     // Each board is a group of 100 cells in reading order, each named by its column's letter, its
-    // row's number and what it shows, standing where its pixels are. Not a table: a screen reader
-    // reads a table's whole row whenever the pointer enters it.
+    // row's number and what it shows, standing where its pixels are, its name its text too. Not a
+    // table: a screen reader reads a table's whole row whenever the pointer enters it.
     void boardsAreGroupsOfNamedCells_data()
     {
         QTest::addColumn<int>("row");
@@ -210,6 +210,17 @@ private slots:
             QCOMPARE(cell->rect(), pixels);
             QCOMPARE(board->childAt(pixels.center().x(), pixels.center().y()), cell);
             QCOMPARE(board->childAt(pixels.right(), pixels.bottom()), cell);
+
+            // Its text is its name, every letter on the cell: a review's click lands there.
+            QAccessibleTextInterface* text = cell->textInterface();
+            QVERIFY(text != nullptr);
+            const QString whole = cell->text(QAccessible::Name);
+            QCOMPARE(text->text(0, text->characterCount()), whole);
+            QCOMPARE(text->characterRect(0), pixels);
+            QCOMPARE(text->characterRect(int(whole.size()) - 1), pixels);
+            QCOMPARE(text->characterRect(int(whole.size())), QRect());
+            QCOMPARE(text->offsetAtPoint(pixels.center()), 0);
+            QCOMPARE(text->offsetAtPoint(pixels.bottomRight() + QPoint(1, 1)), -1);
         }
     }
 
