@@ -176,6 +176,18 @@ in_root() {
   chroot "$where" /usr/bin/env -i PATH=$path HOME=/root TERM="${TERM:-dumb}" ${lang:+LANG=$lang} "$@"
 }
 
+# What failed tests of root $1 kept, their screenshots and logs, and CTest's full log, copied to the logs: the
+# root goes with the run.
+keep_test_leftovers() {
+  mkdir -p "$logs/tests"
+  cp -a "$1"/tmp/zalporama-e2e.* "$logs/tests/" 2>/dev/null || true
+  local build
+  for build in build build-asan; do
+    cp "$1/root/zalporama/$build/Testing/Temporary/LastTest.log" "$logs/tests/$build.log" 2>/dev/null || true
+  done
+  step root "what the failed tests kept is in $logs/tests"
+}
+
 # Shell code for a root's first apt-get: the package lists, then packages $@ if any, and the locale $lang
 # made, as a user of that locale has it.
 apt_setup() {
@@ -256,7 +268,7 @@ first_root() {
     keep_debs "$first"
   fi
   stage "./test in the clone"
-  in_root "$first" sh -c 'cd /root/zalporama && ./test' || return
+  in_root "$first" sh -c 'cd /root/zalporama && ./test' || { keep_test_leftovers "$first"; return 1; }
   keep_debs "$first"
   stage "./package in the clone, under umask 002 and TZ=Asia/Tokyo"
   in_root "$first" env TZ=Asia/Tokyo sh -c 'cd /root/zalporama && umask 002 && ./package' || return
