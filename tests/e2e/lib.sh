@@ -583,20 +583,37 @@ e2e_scaled_board() {
       # The board pixel whose span holds the middle of the device pixel at d from the board'"'"'s edge; a middle on the
       # border between two belongs to the first, as Qt draws it.
       function at(d,  v) { v = (d + 0.5) / r - 1e-9; return v <= 0 ? -1 : (v == int(v) ? v : int(v) + 1) - 1 }
-      {
-        by = at(top + NR - 1 - oy)
-        if (by < 0 || by > 199) next
-        for (d = 0; d * 6 < length($0); d++) {
-          bx = at(left + d - ox)
-          if (bx < 0 || bx > 199) continue
-          c = substr($0, d * 6 + 1, 6)
-          if (!(c in ok) && off++ == 0) first_off = sprintf("device pixel %d,%d of the board is %s", left + d - ox, top + NR - 1 - oy, c)
-          k = bx "," by
-          if (!(k in px)) px[k] = c
-          else if (px[k] != c && torn++ == 0) first_torn = sprintf("board pixel %s shows both %s and %s", k, px[k], c)
+      function pixel(dx, dy) { return substr(rows[dy - top], (dx - left) * 6 + 1, 6) }
+      # Where the layout puts the board'"'"'s edge between two device pixels, Qt draws from there or from a whole pixel
+      # next to it, by its version: each is tried, and the one whose board pixels are most solid is judged.
+      function origins(o, list) { return o == int(o) ? split(o, list) : split(o " " int(o) " " int(o) + 1, list) }
+      # px := the colour of each board pixel for the board drawn from device pixel ox, oy; off and torn := how many
+      # device pixels are in no colour of the board, and differ from the rest of their board pixel.
+      function judge(ox, oy,  dx, dy, bx, by, c, k) {
+        split("", px); off = torn = 0
+        for (dy = top; dy - top < NR; dy++) {
+          by = at(dy - oy)
+          if (by < 0 || by > 199) continue
+          for (dx = left; (dx - left) * 6 < length(rows[dy - top]); dx++) {
+            bx = at(dx - ox)
+            if (bx < 0 || bx > 199) continue
+            c = pixel(dx, dy)
+            if (!(c in ok) && off++ == 0) first_off = sprintf("device pixel %d,%d of the board is %s", dx - ox, dy - oy, c)
+            k = bx "," by
+            if (!(k in px)) px[k] = c
+            else if (px[k] != c && torn++ == 0) first_torn = sprintf("board pixel %s shows both %s and %s", k, px[k], c)
+          }
         }
+        return torn
       }
+      { rows[NR - 1] = $0 }
       END {
+        nx = origins(ox, xs); ny = origins(oy, ys); best = -1
+        for (i = 1; i <= nx; i++) for (j = 1; j <= ny; j++) {
+          t = judge(xs[i], ys[j])
+          if (best < 0 || t < best) { best = t; bi = i; bj = j }
+        }
+        judge(xs[bi], ys[bj])
         if (off) print off " device pixels of the board in no colour of the board; the first: " first_off > errors
         if (torn) print torn " device pixels of the board that differ from the rest of their board pixel; the first: " first_torn > errors
         for (by = 0; by < 200; by++) { row = ""; for (bx = 0; bx < 200; bx++) row = row ((bx "," by) in px ? px[bx "," by] : "000000"); print row }
@@ -609,6 +626,24 @@ e2e_scaled_board() {
   convert -size "${E2E_CLIENT_W}x${E2E_CLIENT_H}" xc:gray50 -colorspace sRGB \( -size 200x200 -depth 8 "rgb:$E2E_TMP/$name-board.rgb" \) \
     -geometry "+$E2E_PLAYER_X+$E2E_PLAYER_Y" -composite "$picture"
   e2e_load_picture "$picture" 0 0
+}
+
+# The computer's fleet of a won game against E2E_FLEET, told by the screen probe $1 through the program $2: won_shots
+# := its shots ("x,y"), which end with every deck of the computer's, water before them; decks := those 20;
+# is_deck := each deck's "x,y" as a key; water := the rest of the board, in reading order.
+e2e_won_game() {
+  local won cell x y
+  won=$(LD_PRELOAD=$1 "$2" "${E2E_FLEET[*]}") || e2e_fail "no won game to play"
+  read -ra won_shots <<<"$won"
+  decks=("${won_shots[@]: -20}")
+  declare -gA is_deck=()
+  for cell in "${decks[@]}"; do is_deck[$cell]=1; done
+  water=()
+  for ((y = 1; y <= 10; y++)); do
+    for ((x = 1; x <= 10; x++)); do
+      [ -n "${is_deck[$x,$y]-}" ] || water+=("$x,$y")
+    done
+  done
 }
 
 # Adds to E2E_ERRORS what is wrong with the player's board at the ratio $2 on a fresh screenshot $1: a board pixel that
