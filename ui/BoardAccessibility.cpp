@@ -5,6 +5,8 @@
 // handler.
 #include "BoardAccessibility.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -18,6 +20,7 @@
 #include "GameFacts.h"
 #include "Geometry.h"
 #include "MessageBox.h"
+#include "Words.h"
 
 namespace {
 
@@ -478,10 +481,15 @@ void BoardAccessibility::Tell()
             if (now == told) {
                 return;
             }
-            told = now;
+            const Heard before = std::exchange(told, now);
             if (QAccessibleInterface* cell = board ? board->child(CellIndex(x, y)) : nullptr) {
-                QAccessibleEvent event(cell, QAccessible::NameChanged);
-                Deliver(event);
+                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+                Deliver(renamed);
+                // The name is the cell's text too, which a screen reader keeps apart from it.
+                const int word = int(FromUtf8(CellWords(x, y) + ", ").size());
+                QAccessibleTextUpdateEvent retold(cell, word, FromUtf8(HeardWord(before)),
+                                                  FromUtf8(HeardWord(now)));
+                Deliver(retold);
             }
         });
         QString summary = BoardDescription(side);
