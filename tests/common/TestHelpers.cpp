@@ -31,6 +31,15 @@ std::string Describe(const std::vector<Cell>& cells)
     return text;
 }
 
+Board BoardWith(const std::vector<Coded>& cells)
+{
+    Board board;
+    for (const Coded& c : cells) {
+        board.set(c.cell.x, c.cell.y, c.code);
+    }
+    return board;
+}
+
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
 {
     std::vector<std::string> all;

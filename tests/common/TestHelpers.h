@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zalporama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TestHelpers.h: small helpers that the tests share: the pixel of a cell, cell lists, joined logs.
+// TestHelpers.h: small helpers that the tests share: the pixel of a cell, cell lists, boards of
+// given cells, joined logs.
 #pragma once
 
 #include <initializer_list>
@@ -21,6 +22,15 @@ std::vector<Cell> Sorted(std::vector<Cell> cells);
 
 // "(1,2)(3,4)".
 std::string Describe(const std::vector<Cell>& cells);
+
+// A cell and what it holds.
+struct Coded {
+    Cell cell;
+    CellCode code;
+};
+
+// A board that holds those cells, water elsewhere.
+Board BoardWith(const std::vector<Coded>& cells);
 
 // The parts one after another: a log built from the pieces each rule writes.
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts);

@@ -21,18 +21,7 @@ reader=$here/atspi_reader.py
   e2e_fail "the accessibility bus cannot be started (package at-spi2-core)"
 export PYTHONIOENCODING=utf-8
 
-won=$(LD_PRELOAD=$probe "$winning" "${E2E_FLEET[*]}") || e2e_fail "no won game to play"
-read -ra won_shots <<<"$won"
-# The won game ends with every deck of the computer's, water before them: the rest of the board is water.
-decks=("${won_shots[@]: -20}")
-declare -A is_deck=()
-for cell in "${decks[@]}"; do is_deck[$cell]=1; done
-water=()
-for ((y = 1; y <= 10; y++)); do
-  for ((x = 1; x <= 10; x++)); do
-    [ -n "${is_deck[$x,$y]-}" ] || water+=("$x,$y")
-  done
-done
+e2e_won_game "$probe" "$winning"
 
 letters=(А Б В Г Д Е Ж З И К)
 # REPLY := the name of cell (x, y) as the window's labels call it.

@@ -18,20 +18,6 @@
 
 namespace {
 
-struct Coded {
-    Cell cell;
-    CellCode code;
-};
-
-Board BoardWith(const std::vector<Coded>& cells)
-{
-    Board board;
-    for (const Coded& c : cells) {
-        board.set(c.cell.x, c.cell.y, c.code);
-    }
-    return board;
-}
-
 constexpr CellCode S = CellShip;
 constexpr CellCode X = CellHit;
 

@@ -15,20 +15,6 @@
 
 namespace {
 
-struct Coded {
-    Cell cell;
-    CellCode code;
-};
-
-Board BoardWith(const std::vector<Coded>& cells)
-{
-    Board board;
-    for (const Coded& c : cells) {
-        board.set(c.cell.x, c.cell.y, c.code);
-    }
-    return board;
-}
-
 std::vector<std::string> Wounded(int x, int y)
 {
     const std::string cell = CellName(x, y);
