@@ -257,12 +257,15 @@ e2e_wait_idle() {
 
 # Prints, for each process id, its threads' states and processor ticks; fails when a process has gone.
 e2e_busy_ticks() {
-  local pid stat out=
+  local pid stat line fields out=
   for pid in "$@"; do
     [ -d "/proc/$pid/task" ] || return 1
     for stat in /proc/"$pid"/task/*/stat; do
+      # Read without a process of its own: this runs ten times a second for every thread.
+      { read -r line <"$stat"; } 2>/dev/null || continue
       # The fields after the command's name: state (3), then utime and stime (14, 15).
-      out+=$(awk '{sub(/^.*\) /, ""); print $1, $12 + $13}' "$stat" 2>/dev/null)" "
+      read -ra fields <<<"${line##*) }"
+      out+="${fields[0]} $((fields[11] + fields[12])) "
     done
   done
   printf '%s\n' "$out"

@@ -61,7 +61,7 @@ mouse_review_ready() {
     e2e_move 3 250  # off the boards
     e2e_hover player 3 3
     sleep 0.5
-    said=$(orca_heard | awk -F'\t' -v from="$ORCA_MARK" '$1 > from' | cut -f2)
+    said=$(orca_heard "$ORCA_MARK" | cut -f2)
     grep -q -F "В3, пусто" <<<"$said" && return 0
     ((SECONDS < deadline)) || e2e_fail "Orca's mouse review named no cell within $E2E_PATIENCE s; it said:" "$said"
   done

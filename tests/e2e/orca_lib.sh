@@ -59,11 +59,12 @@ orca_start() {
   orca_await '.+' "its first words"
 }
 
-# The utterances of the transcript, one a line, each after its line number in the transcript; an interruption of
-# speech as "!". Orca 43 writes 'text'{...}, 48 'text' {...}.
+# The utterances of the transcript after line $1 (default: all), one a line, each after its line number in the
+# transcript; an interruption of speech as "!". Orca 43 writes 'text'{...}, 48 'text' {...}. The lines before are
+# only counted: the transcript grows by megabytes, and it is read ten times a second.
 orca_heard() {
-  sed -n -E "/ - SPEECH OUTPUT: '/{s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?(\{.*\}|\[.*\])?$/\1/;=;p};
-             / - DEFAULT: Interrupting presentation/{=;s/.*/!/p}" "$ORCA_TRANSCRIPT" 2>/dev/null | paste - -
+  sed -n -E "$((${1:-0} + 1)),\$ {/ - SPEECH OUTPUT: '/{s/^.* - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?(\{.*\}|\[.*\])?$/\1/;=;p};
+             / - DEFAULT: Interrupting presentation/{=;s/.*/!/p}}" "$ORCA_TRANSCRIPT" 2>/dev/null | paste - -
 }
 
 # Sets ORCA_MARK to the transcript's end: what is awaited next is heard after it.
@@ -76,7 +77,7 @@ orca_mark() {
 orca_await() {
   local pattern=$1 what=$2 deadline=$((SECONDS + E2E_PATIENCE)) found
   while :; do
-    found=$(orca_heard | awk -F'\t' -v from="$ORCA_MARK" '$1 > from && $2 != "!"' |
+    found=$(orca_heard "$ORCA_MARK" | awk -F'\t' '$2 != "!"' |
       grep -m1 -E -- "^[0-9]+	(notification )?$pattern" || true)
     if [ -n "$found" ]; then
       HEARD_AT=${found%%$'\t'*} REPLY=${found#*$'\t'}
@@ -91,6 +92,6 @@ orca_await() {
 # Fails if speech was interrupted after line $1 of the transcript: what was said there, $2, was cut short.
 orca_not_cut_after() {
   local cut
-  cut=$(orca_heard | awk -F'\t' -v from="$1" '$1 > from && $2 == "!"' | head -n1)
+  cut=$(orca_heard "$1" | awk -F'\t' '$2 == "!"' | head -n1)
   [ -z "$cut" ] || e2e_fail "Orca's speech was interrupted after: $2"
 }
