@@ -192,25 +192,25 @@ flat_review_click() {
   want=$REPLY
   orca_mark
   e2e_key KP_Subtract  # out of flat review, or into it: either way the next review starts afresh
-  orca_await '.+' "flat review toggled"
+  orca_await_last '.+' "flat review toggled"
   orca_mark
   e2e_key KP_Up  # the current line
-  orca_await '.*[А-К][0-9]+, .*' "flat review's first line of cells"
+  orca_await_last '.*[А-К][0-9]+, .*' "flat review's first line of cells"
   until [[ " $REPLY" == *" А$row, "* ]] || ((++i > 12)); do
     orca_mark
     e2e_key KP_Page_Up  # the next line
-    orca_await ".+" "flat review's next line"
+    orca_await_last ".+" "flat review's next line"
   done
   [[ " $REPLY" == *" А$row, "* ]] || e2e_fail "flat review never reached the line of $want: '$REPLY'"
   orca_mark
   e2e_key KP_Begin  # the line's current item, its first
-  orca_await ".+" "flat review's first item"
+  orca_await_last ".+" "flat review's first item"
   i=0
   until [ -n "$past" ] && [ "${REPLY% }" = "$want," ] || ((++i > 60)); do
     [ "${REPLY% }" != "компьютера," ] || past=1
     orca_mark
     e2e_key KP_Right  # the next item
-    orca_await ".+" "flat review's next item"
+    orca_await_last ".+" "flat review's next item"
   done
   [ "${REPLY% }" = "$want," ] || e2e_fail "flat review never reached the computer's $want: '$REPLY'"
   orca_mark

@@ -89,6 +89,20 @@ orca_await() {
   done
 }
 
+# As orca_await, but REPLY := the last matching utterance once Orca has been still for half a second: under load
+# Orca may speak what one key brought after the next key was sent, so the first utterance after the mark can be the
+# one before, and a review that moves by keys is where its last utterance says.
+orca_await_last() {
+  local pattern=$1 lines= now found deadline=$((SECONDS + E2E_PATIENCE))
+  orca_await "$@"
+  while now=$(wc -l <"$ORCA_TRANSCRIPT") && [ "$now" != "$lines" ] && ((SECONDS < deadline)); do
+    lines=$now
+    sleep 0.5
+  done
+  found=$(orca_heard "$ORCA_MARK" | awk -F'\t' '$2 != "!"' | grep -E -- "^[0-9]+	(notification )?$pattern" | tail -n1)
+  HEARD_AT=${found%%$'\t'*} REPLY=${found#*$'\t'}
+}
+
 # Fails if speech was interrupted after line $1 of the transcript: what was said there, $2, was cut short.
 orca_not_cut_after() {
   local cut
