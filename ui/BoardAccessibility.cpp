@@ -20,7 +20,6 @@
 #include "GameFacts.h"
 #include "Geometry.h"
 #include "MessageBox.h"
-#include "Words.h"
 
 namespace {
 
@@ -125,9 +124,10 @@ private:
 };
 
 // A cell has no object of its own: it lives as long as its board's interface. Its name says what
-// it shows, since that is what a screen reader speaks under the pointer and in its review. It
-// gives its name as its text as well, each letter of it standing on the whole cell: a screen
-// reader that clicks an item of its review clicks where the item's letters are.
+// it shows, since that is what a screen reader speaks under the pointer and in its review. It has
+// an empty text whose one position is the whole cell: a screen reader that clicks an item of its
+// review clicks where the item's text begins. A text of its own a screen reader would keep apart
+// from the name, and read stale after a shot.
 class BoardCell final : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     BoardCell(BoardGroup* board, int x, int y) : board_(board), x_(x), y_(y) {}
@@ -179,19 +179,13 @@ public:
                                                   : nullptr;
     }
 
-    // The text: the name, read-only, with nothing selected and the cursor at its start.
-    QString text(int start, int end) const override
-    {
-        return text(QAccessible::Name).mid(start, end - start);
-    }
-    int characterCount() const override { return int(text(QAccessible::Name).size()); }
-    QRect characterRect(int offset) const override
-    {
-        return offset >= 0 && offset < characterCount() ? rect() : QRect();
-    }
+    // The text: empty, read-only, nothing selected, the cursor at its start.
+    QString text(int, int) const override { return {}; }
+    int characterCount() const override { return 0; }
+    QRect characterRect(int offset) const override { return offset == 0 ? rect() : QRect(); }
     int offsetAtPoint(const QPoint& point) const override
     {
-        return rect().contains(point) && characterCount() > 0 ? 0 : -1;
+        return rect().contains(point) ? 0 : -1;
     }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
@@ -481,15 +475,10 @@ void BoardAccessibility::Tell()
             if (now == told) {
                 return;
             }
-            const Heard before = std::exchange(told, now);
+            told = now;
             if (QAccessibleInterface* cell = board ? board->child(CellIndex(x, y)) : nullptr) {
-                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
-                Deliver(renamed);
-                // The name is the cell's text too, which a screen reader keeps apart from it.
-                const int word = int(FromUtf8(CellWords(x, y) + ", ").size());
-                QAccessibleTextUpdateEvent retold(cell, word, FromUtf8(HeardWord(before)),
-                                                  FromUtf8(HeardWord(now)));
-                Deliver(retold);
+                QAccessibleEvent event(cell, QAccessible::NameChanged);
+                Deliver(event);
             }
         });
         QString summary = BoardDescription(side);

@@ -7,11 +7,9 @@
 // window acts while the box is open, whatever path the action takes.
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
-#include <vector>
 
 #include <QAccessible>
 #include <QMenu>
@@ -87,10 +85,6 @@ struct Told {
     QAccessible::Event type;
     QString about;  // "board/cell" for a cell, the object's name for the rest
     QString text;   // a cell's name, a board's description, what a narration speaks
-    // A change of a cell's text: where it begins, what went and what came.
-    int position = 0;
-    QString removed;
-    QString inserted;
 };
 
 // Everything a screen reader can read of the window at one moment, by the same keys as Told.
@@ -171,7 +165,7 @@ private slots:
     }
 
     // Each board is a group of 100 cells in reading order, each named by its column's letter, its
-    // row's number and what it shows, standing where its pixels are, its name its text too. Not a
+    // row's number and what it shows, standing where its pixels are, its text empty. Not a
     // table: a screen reader reads a table's whole row whenever the pointer enters it.
     void boardsAreGroupsOfNamedCells_data()
     {
@@ -217,14 +211,13 @@ private slots:
             QCOMPARE(board->childAt(pixels.center().x(), pixels.center().y()), cell);
             QCOMPARE(board->childAt(pixels.right(), pixels.bottom()), cell);
 
-            // Its text is its name, every letter on the cell: a review's click lands there.
+            // An empty text whose one position is the cell: a review's click lands there.
             QAccessibleTextInterface* text = cell->textInterface();
             QVERIFY(text != nullptr);
-            const QString whole = cell->text(QAccessible::Name);
-            QCOMPARE(text->text(0, text->characterCount()), whole);
+            QCOMPARE(text->characterCount(), 0);
+            QCOMPARE(text->text(0, 10), QString());
             QCOMPARE(text->characterRect(0), pixels);
-            QCOMPARE(text->characterRect(int(whole.size()) - 1), pixels);
-            QCOMPARE(text->characterRect(int(whole.size())), QRect());
+            QCOMPARE(text->characterRect(1), QRect());
             QCOMPARE(text->offsetAtPoint(pixels.center()), 0);
             QCOMPARE(text->offsetAtPoint(pixels.bottomRight() + QPoint(1, 1)), -1);
         }
@@ -473,16 +466,6 @@ private:
         if (iface == nullptr) {
             return {false, event.type(), {}, {}};
         }
-        if (event.type() == QAccessible::TextUpdated) {
-            const auto& update = static_cast<QAccessibleTextUpdateEvent&>(event);
-            return {false,
-                    event.type(),
-                    About(iface),
-                    iface->text(QAccessible::Name),
-                    update.changePosition(),
-                    update.textRemoved(),
-                    update.textInserted()};
-        }
         const bool showing =
             event.type() == QAccessible::ObjectShow || event.type() == QAccessible::ObjectHide;
         const QAccessible::Text text =
@@ -607,26 +590,18 @@ private:
     }
 
     // What was told is exactly what changed between the two readings, each once: a cell by its
-    // name and its text, a board by its description; and at most one narration.
+    // name, a board by its description; and at most one narration.
     QStringList ToldChanges(const Reading& before, const Reading* middle,
                             const Reading& after) const
     {
         QStringList errors;
         std::multiset<QString> changed;
-        std::multiset<QString> retold;
         for (const Told& t : told_) {
             if (t.narration) {
                 continue;
             }
             if (t.type == QAccessible::DescriptionChanged || t.type == QAccessible::NameChanged) {
                 changed.insert(t.about);
-            } else if (t.type == QAccessible::TextUpdated) {
-                retold.insert(t.about);
-                if (!TextChangeFits(t, {&before, middle, &after})) {
-                    errors << QStringLiteral("%1: its text told as '%2' for '%3' at %4")
-                                  .arg(t.about, t.inserted, t.removed)
-                                  .arg(t.position);
-                }
             } else {
                 errors << QStringLiteral("an unexpected event %1 about %2")
                               .arg(int(t.type))
@@ -638,39 +613,16 @@ private:
                 middle == nullptr ? (before.texts.at(key) != text ? 1u : 0u)
                                   : (before.texts.at(key) != middle->texts.at(key) ? 1u : 0u) +
                                         (middle->texts.at(key) != text ? 1u : 0u);
-            const bool cell = key.contains('/');
-            if (changed.count(key) != times || (cell && retold.count(key) != times)) {
-                errors << QStringLiteral("%1: '%2' to '%3', told %4 times, its text %5 times")
+            if (changed.count(key) != times) {
+                errors << QStringLiteral("%1: '%2' to '%3', told %4 times")
                               .arg(key, before.texts.at(key), text)
-                              .arg(changed.count(key))
-                              .arg(retold.count(key));
+                              .arg(changed.count(key));
             }
         }
         if (spoken_.size() > 1) {
             errors << QStringLiteral("%1 narrations for one input").arg(spoken_.size());
         }
         return errors;
-    }
-
-    // A cell's text change turns what one reading had into what a later one has.
-    static bool TextChangeFits(const Told& t, std::initializer_list<const Reading*> readings)
-    {
-        std::vector<QString> names;
-        for (const Reading* reading : readings) {
-            if (reading != nullptr) {
-                names.push_back(reading->texts.at(t.about));
-            }
-        }
-        for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-            const QString& was = names[i];
-            for (std::size_t j = i + 1; j < names.size(); ++j) {
-                if (was.mid(t.position) == t.removed &&
-                    was.left(t.position) + t.inserted == names[j]) {
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 
     void PlaceFleetStepByStep()
