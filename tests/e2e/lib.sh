@@ -219,7 +219,13 @@ e2e_start_app() {
   done
   if [ -z "$E2E_WID" ]; then
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program exited before showing its window: $(cat "$E2E_TMP/app.log")"
-    e2e_fail "no visible window titled '$E2E_TITLE' within $E2E_PATIENCE s"
+    # What there is instead, for the one who reads the kept folder.
+    timeout "$E2E_COMMAND_TIMEOUT" xwininfo -root -tree >"$E2E_TMP/windows.txt" 2>&1 || true
+    for w in $(xdotool search --classname '^zalporama$' 2>/dev/null); do
+      echo "window $w: '$(xdotool getwindowname "$w" 2>/dev/null)'" >>"$E2E_TMP/windows.txt"
+    done
+    grep -H . /proc/"$E2E_APP_PID"/task/*/wchan /proc/"$E2E_APP_PID"/task/*/stat >"$E2E_TMP/threads.txt" 2>&1 || true
+    e2e_fail "no visible window titled '$E2E_TITLE' within $E2E_PATIENCE s (windows.txt, threads.txt)"
   fi
   e2e_geometry
 }

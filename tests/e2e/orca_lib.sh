@@ -36,6 +36,13 @@ orca_session() {
   "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
   E2E_HELPER_PIDS+=($!)
   echo "$!" >>"$E2E_TMP/pids"
+  # The game asks the session bus for the accessibility bus as it starts: were the launcher not yet on the
+  # session bus, the bus would start a second one for it.
+  local deadline=$((SECONDS + E2E_PATIENCE))
+  until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || e2e_fail "the accessibility bus did not start within $E2E_PATIENCE s: $(cat "$E2E_TMP/atspi.log")"
+    sleep 0.1
+  done
   cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
   conf=$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf
   sed -i -E '/^[# ]*(AudioOutputMethod|AudioALSADevice|LogLevel) /d' "$conf"
