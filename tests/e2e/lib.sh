@@ -222,7 +222,12 @@ e2e_start_app() {
     # What there is instead, for the one who reads the kept folder.
     timeout "$E2E_COMMAND_TIMEOUT" xwininfo -root -tree >"$E2E_TMP/windows.txt" 2>&1 || true
     for w in $(xdotool search --classname '^zalporama$' 2>/dev/null); do
-      echo "window $w: '$(xdotool getwindowname "$w" 2>/dev/null)'" >>"$E2E_TMP/windows.txt"
+      echo "window $w: '$(xdotool getwindowname "$w" 2>/dev/null)'," \
+        "$(timeout "$E2E_COMMAND_TIMEOUT" xwininfo -id "$w" 2>/dev/null | grep -E 'Map State|Absolute upper-left')" >>"$E2E_TMP/windows.txt"
+    done
+    for pid in "${E2E_WM_PID-}" "${E2E_HELPER_PIDS[@]}"; do
+      [ -n "$pid" ] || continue
+      echo "helper $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null || echo gone)" >>"$E2E_TMP/windows.txt"
     done
     grep -H . /proc/"$E2E_APP_PID"/task/*/wchan /proc/"$E2E_APP_PID"/task/*/stat >"$E2E_TMP/threads.txt" 2>&1 || true
     e2e_fail "no visible window titled '$E2E_TITLE' within $E2E_PATIENCE s (windows.txt, threads.txt)"
