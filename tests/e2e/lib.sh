@@ -161,26 +161,23 @@ e2e_start_bus() {
   export DBUS_SESSION_BUS_ADDRESS
 }
 
-# Starts the window manager openbox on the X server of e2e_start_x, with its stock settings, and waits until
-# it has announced itself on the root window, which it does once it manages windows.
+# Starts the window manager openbox on the X server of e2e_start_x, with its stock settings, and waits until it
+# has finished starting. Openbox announces itself on the root window long before: a window mapped between that and
+# its main loop is never managed, and stays unmapped for good. The command given by --startup runs from that loop.
 e2e_start_wm() {
-  local check name
+  local ready=$E2E_TMP/openbox.ready
   command -v openbox >/dev/null || e2e_fail "'openbox' is not installed (package openbox)"
   mkdir -p "$E2E_TMP/config"
-  XDG_CONFIG_HOME=$E2E_TMP/config openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  rm -f "$ready"
+  XDG_CONFIG_HOME=$E2E_TMP/config openbox --sm-disable --startup "touch '$ready'" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_WM_PID=$!
   echo "$E2E_WM_PID" >>"$E2E_TMP/pids"
   local deadline=$((SECONDS + E2E_PATIENCE))
-  while ((SECONDS < deadline)); do
-    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-    if [ -n "$check" ]; then
-      name=$(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null) || name=
-      [[ $name == *'"Openbox"'* ]] && return 0
-    fi
+  while [ ! -e "$ready" ]; do
     kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox exited at start-up: $(cat "$E2E_TMP/openbox.log")"
+    ((SECONDS < deadline)) || e2e_fail "openbox did not finish starting within $E2E_PATIENCE s"
     sleep 0.1
   done
-  e2e_fail "openbox did not announce itself within $E2E_PATIENCE s"
 }
 
 # FRAME_X, FRAME_Y, FRAME_W, FRAME_H := the root geometry of the main window's frame, from where the window
