@@ -34,12 +34,16 @@ orca_session() {
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$session/orca"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-  E2E_HELPER_PIDS+=($!)
-  echo "$!" >>"$E2E_TMP/pids"
-  # The game asks the session bus for the accessibility bus as it starts: were the launcher not yet on the
-  # session bus, the bus would start a second one for it.
+  local launcher_pid=$!
+  E2E_HELPER_PIDS+=("$launcher_pid")
+  echo "$launcher_pid" >>"$E2E_TMP/pids"
+  # The game asks the session bus for the accessibility bus as it starts: until the launcher owns its name there,
+  # that call would start a second launcher, and the two would race for the screen's pointer to their buses. So the
+  # name's owner is asked for in a way that starts nothing.
   local deadline=$((SECONDS + E2E_PATIENCE))
-  until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+  until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+    kill -0 "$launcher_pid" 2>/dev/null || e2e_fail "the accessibility bus launcher exited: $(cat "$E2E_TMP/atspi.log")"
     ((SECONDS < deadline)) || e2e_fail "the accessibility bus did not start within $E2E_PATIENCE s: $(cat "$E2E_TMP/atspi.log")"
     sleep 0.1
   done
