@@ -216,20 +216,27 @@ e2e_start_app() {
   done
   if [ -z "$E2E_WID" ]; then
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program exited before showing its window: $(cat "$E2E_TMP/app.log")"
-    # What there is instead, for the one who reads the kept folder.
-    timeout "$E2E_COMMAND_TIMEOUT" xwininfo -root -tree >"$E2E_TMP/windows.txt" 2>&1 || true
-    for w in $(xdotool search --classname '^zalporama$' 2>/dev/null); do
-      echo "window $w: '$(xdotool getwindowname "$w" 2>/dev/null)'," \
-        "$(timeout "$E2E_COMMAND_TIMEOUT" xwininfo -id "$w" 2>/dev/null | grep -E 'Map State|Absolute upper-left')" >>"$E2E_TMP/windows.txt"
-    done
-    for pid in "${E2E_WM_PID-}" "${E2E_HELPER_PIDS[@]}"; do
-      [ -n "$pid" ] || continue
-      echo "helper $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null || echo gone)" >>"$E2E_TMP/windows.txt"
-    done
-    grep -H . /proc/"$E2E_APP_PID"/task/*/wchan /proc/"$E2E_APP_PID"/task/*/stat >"$E2E_TMP/threads.txt" 2>&1 || true
+    e2e_keep_missing_window
     e2e_fail "no visible window titled '$E2E_TITLE' within $E2E_PATIENCE s (windows.txt, threads.txt)"
   fi
   e2e_geometry
+}
+
+# What there is in place of a window that never showed, for the one who reads the kept folder: windows.txt := the
+# screen's windows, the game's with their map state and place, and whether the window manager and helpers run;
+# threads.txt := where the game's threads wait.
+e2e_keep_missing_window() {
+  local w pid
+  timeout "$E2E_COMMAND_TIMEOUT" xwininfo -root -tree >"$E2E_TMP/windows.txt" 2>&1 || true
+  for w in $(xdotool search --classname '^zalporama$' 2>/dev/null); do
+    echo "window $w: '$(xdotool getwindowname "$w" 2>/dev/null)'," \
+      "$(timeout "$E2E_COMMAND_TIMEOUT" xwininfo -id "$w" 2>/dev/null | grep -E 'Map State|Absolute upper-left')" >>"$E2E_TMP/windows.txt"
+  done
+  for pid in "${E2E_WM_PID-}" "${E2E_HELPER_PIDS[@]}"; do
+    [ -n "$pid" ] || continue
+    echo "helper $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null || echo gone)" >>"$E2E_TMP/windows.txt"
+  done
+  grep -H . /proc/"$E2E_APP_PID"/task/*/wchan /proc/"$E2E_APP_PID"/task/*/stat >"$E2E_TMP/threads.txt" 2>&1 || true
 }
 
 # WIN_X, WIN_Y, WIN_W, WIN_H := the main window's root geometry now, in device pixels; MENU_H := the height
